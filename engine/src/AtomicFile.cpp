@@ -1,0 +1,67 @@
+#include "engine/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+WriteResult failure(const std::string& what) {
+    return {false, what + ": " + std::strerror(errno)};
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+WriteResult writeFileAtomically(const std::string& path, std::string_view bytes) {
+    std::string temp = path + ".tmp-XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return failure("cannot create a temporary file beside " + path);
+    ::fchmod(fd, 0644);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        WriteResult result = failure("cannot write " + temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return result;
+    }
+    if (::close(fd) != 0) {
+        WriteResult result = failure("cannot close " + temp);
+        ::unlink(temp.c_str());
+        return result;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        WriteResult result = failure("cannot rename over " + path);
+        ::unlink(temp.c_str());
+        return result;
+    }
+    int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {true, {}};
+}
+
+}  // namespace engine

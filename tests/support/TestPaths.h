@@ -1,0 +1,14 @@
+#pragma once
+// Where the tests find the placeholder art, the sources and the built command.
+#include <string>
+
+namespace testing_support {
+
+inline std::string assetsDir() { return TEST_ASSETS_DIR; }
+inline std::string sourceDir() { return TEST_SOURCE_DIR; }
+inline std::string santaSalonBin() { return SANTA_SALON_BIN; }
+
+// A fresh empty folder under the system's temporary folder, ending with '/'.
+std::string makeTempDir(const std::string& prefix);
+
+}  // namespace testing_support

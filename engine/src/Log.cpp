@@ -30,8 +30,12 @@ std::string formatV(const char* format, va_list args) {
 
 }  // namespace
 
-void setLogSink(LogSink sink) { logSink() = std::move(sink); }
-void setPlatformLogSink(PlatformLogSink sink) { platformSink() = std::move(sink); }
+void setLogSink(LogSink sink) {
+    logSink() = std::move(sink);
+}
+void setPlatformLogSink(PlatformLogSink sink) {
+    platformSink() = std::move(sink);
+}
 
 void log(const char* format, ...) {
     va_list args;

@@ -4,9 +4,15 @@
 
 namespace testing_support {
 
-inline std::string assetsDir() { return TEST_ASSETS_DIR; }
-inline std::string sourceDir() { return TEST_SOURCE_DIR; }
-inline std::string santaSalonBin() { return SANTA_SALON_BIN; }
+inline std::string assetsDir() {
+    return TEST_ASSETS_DIR;
+}
+inline std::string sourceDir() {
+    return TEST_SOURCE_DIR;
+}
+inline std::string santaSalonBin() {
+    return SANTA_SALON_BIN;
+}
 
 // A fresh empty folder under the system's temporary folder, ending with '/'.
 std::string makeTempDir(const std::string& prefix);

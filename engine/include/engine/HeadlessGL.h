@@ -8,7 +8,7 @@
 namespace engine {
 
 class HeadlessGL {
-public:
+  public:
     // Makes a context current with a colour+depth framebuffer of width x height pixels.
     // Returns nullptr (and logs why) when no context can be had.
     static std::unique_ptr<HeadlessGL> create(int width, int height);
@@ -21,7 +21,7 @@ public:
     // The framebuffer the renderer draws the screen into.
     unsigned framebuffer() const { return framebuffer_; }
 
-private:
+  private:
     HeadlessGL() = default;
     void* display_ = nullptr;
     void* context_ = nullptr;

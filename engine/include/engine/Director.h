@@ -1,0 +1,84 @@
+#pragma once
+// The director runs one scene at a time and the frame loop: each frame advances the actions,
+// then the timers, by one frame interval, then draws. A replaced scene is released only at the
+// start of the next frame, so a scene may replace itself from inside its own handlers.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+
+namespace engine {
+
+class Director {
+  public:
+    static Director& instance();
+    static constexpr float kFrameInterval = 1.0f / 60.0f;
+
+    // The design space: the whole surface shows it stretched (exact fit).
+    Size getWinSize() const { return kDesignSize; }
+    static constexpr Size kDesignSize{1024, 768};
+
+    // The host's drawing surface, in pixels. A second initialisation means the GL context was
+    // re-created: every texture and render target content is brought back.
+    bool initRenderer(int surfaceWidth, int surfaceHeight, unsigned screenFramebuffer = 0);
+    // The context died without a new one yet; forget its GL names.
+    void loseContext();
+    int surfaceWidth() const { return surfaceWidth_; }
+    int surfaceHeight() const { return surfaceHeight_; }
+    // Surface pixels (origin top left) to design points (origin bottom left).
+    Vec2 convertToGL(Vec2 surfacePixel) const;
+
+    void runWithScene(std::shared_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+    void replaceScene(std::shared_ptr<Scene> scene);
+    Scene* getRunningScene() const { return running_.get(); }
+    bool isInTransition() const;
+    // Called by a transition when it has run its course.
+    void transitionFinished(Scene* transition);
+
+    // One frame of 1/60 s, drawn; does nothing while animation is stopped.
+    void mainLoop();
+    // Draws the current state again without advancing time.
+    void drawScene();
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    long framesRun() const { return frames_; }
+
+    // Input from the host, between frames. Touch positions are surface pixels.
+    struct RawTouch {
+        int id;
+        float x, y;
+    };
+    void handleTouches(TouchPhase phase, const std::vector<RawTouch>& touches);
+    void handleTouch(TouchPhase phase, int id, float x, float y) {
+        handleTouches(phase, {RawTouch{id, x, y}});
+    }
+    void handleBackKey();
+
+    // Observes scene changes: `ready` false when a replacement is asked for, true when the scene
+    // becomes the running one.
+    using SceneObserver = std::function<void(Scene* scene, bool ready)>;
+    void setSceneObserver(SceneObserver observer) { sceneObserver_ = std::move(observer); }
+
+    // Back to no scene, no actions, no timers: for hosts and tests that start over.
+    void reset();
+
+  private:
+    void applyPendingScene();
+    void endOfFrame();
+    int surfaceWidth_ = int(kDesignSize.width), surfaceHeight_ = int(kDesignSize.height);
+    bool rendererInitialised_ = false, animating_ = true;
+    long frames_ = 0;
+    std::shared_ptr<Scene> running_, pending_;
+    std::vector<std::shared_ptr<Scene>> retired_;  // released at the end of the frame
+    struct TouchTrack {
+        Vec2 start, last;
+    };
+    std::vector<std::pair<int, TouchTrack>> touches_;
+    SceneObserver sceneObserver_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Broadcasts by name: observers register under an owner pointer (used only as a key, never
+// dereferenced) and are called, in the order they registered, when the name is posted.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+using NotificationCallback = std::function<void()>;
+using NotificationPostHook = std::function<void(const std::string& name)>;
+
+class NotificationCenter {
+  public:
+    static NotificationCenter& instance();
+
+    // One observer per (owner, name): adding again replaces the callback and keeps its place.
+    void addObserver(const void* owner, const std::string& name, NotificationCallback callback);
+    void removeObserver(const void* owner, const std::string& name);
+    // Owners call this when they are released, so that no callback outlives its owner.
+    void removeAllObservers(const void* owner);
+
+    // Calls every observer of `name` registered when the post began and still registered when
+    // its turn comes. Callbacks may add, remove and post; an observer added during a post is
+    // called from the next post on.
+    void post(const std::string& name);
+
+    // Told of every post before any observer runs (tracing).
+    void setPostHook(NotificationPostHook hook) { postHook_ = std::move(hook); }
+
+    size_t observerCount(const std::string& name) const;
+
+  private:
+    struct Observer {
+        std::uint64_t id;
+        const void* owner;
+        std::string name;
+        // Shared so that a callback removed while it runs stays alive until it returns.
+        std::shared_ptr<const NotificationCallback> callback;
+    };
+
+    // The callback of a still-registered observer, or null.
+    std::shared_ptr<const NotificationCallback> callbackOf(std::uint64_t id) const;
+
+    std::vector<Observer> observers_;
+    std::uint64_t nextId_ = 1;
+    NotificationPostHook postHook_;
+};
+
+}  // namespace engine

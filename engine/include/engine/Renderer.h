@@ -1,0 +1,108 @@
+#pragma once
+// The one place that talks to OpenGL ES 2.0. Nodes hand it textured quads; quads that follow
+// each other with the same texture, blend function and colour mask go out in one draw call.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+#include "engine/RenderState.h"
+
+namespace engine {
+
+class Texture;
+
+struct QuadVertex {
+    float x, y;  // design units (or target points)
+    float u, v;
+    uint32_t rgba;  // r in the lowest byte
+};
+
+inline uint32_t packColor(Color4B c, uint8_t opacity) {
+    uint32_t a = uint32_t(c.a) * opacity / 255u;
+    return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | a << 24;
+}
+
+// A vertex of a free mesh (the page curl): position with depth, texture coordinates, shade.
+struct MeshVertex {
+    float x, y, z;
+    float u, v;
+    float shade;
+};
+
+// Receives every quad drawn while it is installed (a render target keeps its drawing history).
+class QuadRecorder {
+  public:
+    virtual ~QuadRecorder() = default;
+    virtual void recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
+                            ColorMask mask, const QuadVertex (&quad)[4]) = 0;
+};
+
+class Renderer {
+  public:
+    static Renderer& instance();
+
+    // (Re)creates shaders and buffers in the current context. `screenFramebuffer` is the
+    // framebuffer that shows on screen (0 for a window, an offscreen one when headless).
+    bool init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuffer);
+    bool isReady() const { return ready_; }
+    // The context is gone: forget every GL name without deleting it.
+    void forgetContext();
+    int surfaceWidth() const { return surfaceWidth_; }
+    int surfaceHeight() const { return surfaceHeight_; }
+    unsigned screenFramebuffer() const { return screenFramebuffer_; }
+    void setSurfaceSize(int width, int height);
+
+    // Screen frame: binds the screen, maps the design size onto the whole surface, clears.
+    void beginFrame(Size designSize);
+    void endFrame();
+
+    // Drawing into another framebuffer of the given pixel size, whose content spans `points`.
+    void pushTarget(unsigned framebuffer, int width, int height, Size points,
+                    QuadRecorder* recorder);
+    void popTarget();
+    void clear(float r, float g, float b, float a);
+
+    void addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
+                 const QuadVertex (&quad)[4]);
+    void setColorMask(ColorMask mask);
+    ColorMask colorMask() const { return mask_; }
+    void flush();
+
+    // A depth-tested triangle mesh (page curl), drawn at once.
+    void drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,
+                  const std::vector<uint16_t>& indices, bool clearDepth);
+
+    // Pixels of the bound framebuffer, top row first.
+    Image readPixels(int x, int y, int width, int height);
+
+    int drawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
+
+  private:
+    struct Target {
+        unsigned framebuffer;
+        int width, height;
+        Size points;
+        QuadRecorder* recorder;
+    };
+    void bindTarget(const Target& t);
+    void useQuadProgram();
+
+    bool ready_ = false;
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
+    unsigned screenFramebuffer_ = 0;
+    unsigned quadProgram_ = 0, meshProgram_ = 0, indexBuffer_ = 0;
+    int quadProjection_ = -1, meshProjection_ = -1;
+    std::vector<Target> targets_;
+    std::vector<QuadVertex> vertices_;
+    unsigned batchTexture_ = 0;
+    BlendFunc batchBlend_;
+    BlendFunc appliedBlend_{0xffffffffu, 0xffffffffu};
+    ColorMask mask_, appliedMask_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

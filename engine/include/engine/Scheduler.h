@@ -1,0 +1,46 @@
+#pragma once
+// Repeating timers, one-shot timers and per-frame callbacks, keyed by (target, name). A timer
+// advances only while its target is running; it dies with its target.
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+class Scheduler {
+  public:
+    static Scheduler& instance();
+
+    // interval 0 fires every frame. repeat: how many times after the first (kRepeatForever).
+    // delay: time before the first firing (0: after one interval). Scheduling a key that is
+    // already scheduled replaces its callback, interval, repeat and delay.
+    void schedule(Node* target, const std::string& key, TimerCallback callback, float interval,
+                  unsigned repeat, float delay);
+    void unschedule(Node* target, const std::string& key);
+    void unscheduleAllForTarget(Node* target);
+    bool isScheduled(const Node* target, const std::string& key) const;
+
+    void update(float dt);
+    void clear();
+
+  private:
+    struct Timer {
+        Node* target;
+        std::string key;
+        TimerCallback callback;
+        float interval, delay, elapsed;
+        unsigned repeat, fired;
+        bool alive, delayDone;
+    };
+    Timer* find(const Node* target, const std::string& key);
+    std::vector<Timer> timers_;
+    std::vector<Timer> added_;  // scheduled while update runs; they join after it
+    bool updating_ = false;
+};
+
+// Frame times are whole frames of 1/60 s summed in floats; this absorbs the rounding so a
+// duration of N frames ends in frame N.
+constexpr float kTimeEpsilon = 1e-4f;
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// A picture on the GPU, or a sub-rectangle of one (an atlas page), with its own texture
+// coordinates. Every live texture is known to the renderer so that it can be re-uploaded when
+// the GL context is lost and re-created.
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+namespace engine {
+
+class Texture : public std::enable_shared_from_this<Texture> {
+  public:
+    // Uploads the picture. `source` names where it came from (file name or a description).
+    static std::shared_ptr<Texture> fromImage(const Image& image, std::string source);
+    // A texture of the given size with no picture, for render targets.
+    static std::shared_ptr<Texture> blank(int width, int height, std::string source);
+    // A sub-rectangle (in pixels, top-left origin) of a larger texture.
+    static std::shared_ptr<Texture> region(std::shared_ptr<Texture> page, int x, int y, int w,
+                                           int h, std::string source);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Size in pixels of the region this texture shows.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size contentSize() const { return {float(width_), float(height_)}; }
+    const std::string& source() const { return source_; }
+    // Texture coordinates of the region: left, bottom, right, top. GL's image rows are uploaded
+    // top row first, so v grows downward in the picture.
+    float u0() const { return u0_; }
+    float v0() const { return v0_; }
+    float u1() const { return u1_; }
+    float v1() const { return v1_; }
+
+    // The GL name to bind (the page's for a region). 0 before the first upload.
+    unsigned glName() const;
+
+    // After a context loss: forget the dead name and upload again. The caller supplies the
+    // picture (from the file, or a render target's saved content).
+    void forgetGLName();
+    void upload(const Image& image);
+    void allocate(int width, int height);
+    bool isRegion() const { return page_ != nullptr; }
+    // Kept for textures that no file can give back (generated pictures).
+    const Image* retainedImage() const { return retained_.get(); }
+    void retainImage(const Image& image) { retained_ = std::make_unique<Image>(image); }
+    // The file a reload reads again ("" for textures that no file holds).
+    const std::string& filePath() const { return filePath_; }
+    void setFilePath(std::string path) { filePath_ = std::move(path); }
+
+  private:
+    Texture() = default;
+    unsigned name_ = 0;
+    int width_ = 0, height_ = 0;
+    float u0_ = 0, v0_ = 1, u1_ = 1, v1_ = 0;
+    std::string source_, filePath_;
+    std::shared_ptr<Texture> page_;
+    std::unique_ptr<Image> retained_;
+};
+
+}  // namespace engine

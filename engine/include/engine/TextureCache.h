@@ -1,0 +1,40 @@
+#pragma once
+// Pictures by file name, loaded once from the asset folder and kept until removed.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+  public:
+    static TextureCache& instance();
+
+    // The texture for that file. A missing or unreadable file gives a visible placeholder
+    // (logged once; the placeholder is kept under that name).
+    std::shared_ptr<Texture> addImage(const std::string& fileName);
+    bool contains(const std::string& fileName) const { return textures_.count(fileName) != 0; }
+    size_t size() const { return textures_.size(); }
+
+    // Drops the textures that nothing but the cache holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+    // Told "remove-unused" or "remove-all" (for traces).
+    void setHook(std::function<void(const std::string& what)> hook) { hook_ = std::move(hook); }
+
+    // After a context loss: upload every live texture again (from its file or kept picture).
+    static void reloadLiveTextures();
+
+  private:
+    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::function<void(const std::string&)> hook_;
+};
+
+// The picture a missing file shows: a magenta and white checkerboard.
+Image placeholderImage();
+
+}  // namespace engine

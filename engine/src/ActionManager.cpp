@@ -1,0 +1,67 @@
+#include "engine/ActionManager.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager& ActionManager::instance() {
+    static ActionManager manager;
+    return manager;
+}
+
+ActionId ActionManager::addAction(Node* target, std::unique_ptr<Action> action) {
+    if (!target || !action) return 0;
+    target->markRegistered();
+    ActionId id = nextId_++;
+    action->startWithTarget(target);
+    entries_.push_back(Entry{id, target, std::move(action), true});
+    return id;
+}
+
+void ActionManager::stopAction(ActionId id) {
+    for (auto& e : entries_)
+        if (e.id == id && e.alive) {
+            e.alive = false;
+            e.action->stop();
+        }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    for (auto& e : entries_)
+        if (e.target == target && e.alive) {
+            e.alive = false;
+            e.action->stop();
+        }
+}
+
+int ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+    return int(std::count_if(entries_.begin(), entries_.end(),
+                             [&](const Entry& e) { return e.alive && e.target == target; }));
+}
+
+bool ActionManager::isRunning(ActionId id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.alive && e.id == id; });
+}
+
+void ActionManager::update(float dt) {
+    // Actions started during this update join next frame; index-based because steps may add.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!entries_[i].alive || !entries_[i].target->isRunning()) continue;
+        Action* action = entries_[i].action.get();
+        action->step(dt);
+        // The step may have stopped it, or released its node (which stops it).
+        if (entries_[i].alive && action->isDone()) {
+            entries_[i].alive = false;
+            action->stop();
+        }
+    }
+    std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
+}
+
+void ActionManager::clear() {
+    entries_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/RenderTarget.h"
+
+namespace engine {
+
+void RenderTarget::restoreAll() {}
+
+}  // namespace engine

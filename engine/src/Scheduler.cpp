@@ -1,0 +1,83 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scheduler& Scheduler::instance() {
+    static Scheduler scheduler;
+    return scheduler;
+}
+
+Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key) {
+    for (auto* list : {&timers_, &added_})
+        for (auto& t : *list)
+            if (t.alive && t.target == target && t.key == key) return &t;
+    return nullptr;
+}
+
+void Scheduler::schedule(Node* target, const std::string& key, TimerCallback callback,
+                         float interval, unsigned repeat, float delay) {
+    if (target) target->markRegistered();
+    if (Timer* t = find(target, key)) {
+        t->callback = std::move(callback);
+        t->interval = interval;
+        t->repeat = repeat;
+        t->delay = delay;
+        return;
+    }
+    Timer timer{target, key, std::move(callback), interval, delay, 0, repeat, 0, true, delay <= 0};
+    (updating_ ? added_ : timers_).push_back(std::move(timer));
+}
+
+void Scheduler::unschedule(Node* target, const std::string& key) {
+    if (Timer* t = find(target, key)) t->alive = false;
+}
+
+void Scheduler::unscheduleAllForTarget(Node* target) {
+    for (auto* list : {&timers_, &added_})
+        for (auto& t : *list)
+            if (t.target == target) t.alive = false;
+}
+
+bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
+    return const_cast<Scheduler*>(this)->find(target, key) != nullptr;
+}
+
+void Scheduler::update(float dt) {
+    updating_ = true;
+    // Index loop: callbacks may schedule (into added_) or unschedule (mark dead).
+    for (size_t i = 0; i < timers_.size(); ++i) {
+        if (!timers_[i].alive || (timers_[i].target && !timers_[i].target->isRunning())) continue;
+        timers_[i].elapsed += dt;
+        if (!timers_[i].delayDone) {
+            if (timers_[i].elapsed < timers_[i].delay - kTimeEpsilon) continue;
+            timers_[i].delayDone = true;
+            timers_[i].elapsed -= timers_[i].delay;
+        } else if (timers_[i].elapsed < timers_[i].interval - kTimeEpsilon) {
+            continue;
+        } else {
+            timers_[i].elapsed -= timers_[i].interval;
+        }
+        if (timers_[i].elapsed < 0) timers_[i].elapsed = 0;
+        bool last = timers_[i].repeat != kRepeatForever && timers_[i].fired >= timers_[i].repeat;
+        ++timers_[i].fired;
+        if (last) timers_[i].alive = false;
+        // Copy: the callback may replace this timer's own callback.
+        TimerCallback callback = timers_[i].callback;
+        float interval = timers_[i].interval > 0 ? timers_[i].interval : dt;
+        callback(interval);
+    }
+    updating_ = false;
+    std::erase_if(timers_, [](const Timer& t) { return !t.alive; });
+    for (auto& t : added_)
+        if (t.alive) timers_.push_back(std::move(t));
+    added_.clear();
+}
+
+void Scheduler::clear() {
+    timers_.clear();
+    added_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/TextureCache.h"
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "gl/LiveTextures.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPlaceholderSize = 32;
+constexpr int kPlaceholderCell = 8;
+
+}  // namespace
+
+Image placeholderImage() {
+    Image image;
+    image.width = image.height = kPlaceholderSize;
+    image.rgba.resize(size_t(kPlaceholderSize) * kPlaceholderSize * 4);
+    for (int y = 0; y < kPlaceholderSize; ++y)
+        for (int x = 0; x < kPlaceholderSize; ++x) {
+            bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
+            uint8_t* p = &image.rgba[size_t(y * kPlaceholderSize + x) * 4];
+            p[0] = 255;
+            p[1] = magenta ? 0 : 255;
+            p[2] = 255;
+            p[3] = 255;
+        }
+    return image;
+}
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::shared_ptr<Texture> TextureCache::addImage(const std::string& fileName) {
+    auto it = textures_.find(fileName);
+    if (it != textures_.end()) return it->second;
+    std::string path = FileUtils::instance().fullPathForFilename(fileName);
+    ImageResult loaded = loadPng(path);
+    std::shared_ptr<Texture> texture;
+    if (loaded.ok) {
+        texture = Texture::fromImage(loaded.image, fileName);
+        texture->setFilePath(path);
+    } else {
+        log("texture cache: cannot load '%s' (%s); showing a placeholder", fileName.c_str(),
+            loaded.error.c_str());
+        Image placeholder = placeholderImage();
+        texture = Texture::fromImage(placeholder, fileName);
+        texture->retainImage(placeholder);
+    }
+    textures_.emplace(fileName, texture);
+    return texture;
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    if (hook_) hook_("remove-unused");
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    if (hook_) hook_("remove-all");
+}
+
+void TextureCache::reloadLiveTextures() {
+    for (Texture* t : liveTextures()) {
+        if (const Image* kept = t->retainedImage()) {
+            t->upload(*kept);
+        } else if (!t->filePath().empty()) {
+            ImageResult loaded = loadPng(t->filePath());
+            if (loaded.ok) {
+                t->upload(loaded.image);
+            } else {
+                log("texture cache: cannot reload '%s'", t->filePath().c_str());
+                t->upload(placeholderImage());
+            }
+        }
+        // Render targets restore their own content.
+    }
+}
+
+}  // namespace engine

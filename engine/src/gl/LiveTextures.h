@@ -1,0 +1,8 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+class Texture;
+// Every texture that owns GL storage, for re-upload after a context loss.
+std::vector<Texture*>& liveTextures();
+}  // namespace engine

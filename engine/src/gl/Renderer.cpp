@@ -1,0 +1,307 @@
+#include "engine/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxQuadsPerBatch = 8192;  // indices stay within 16 bits
+constexpr float kMeshDepthRange = 4096.0f;
+
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
+
+const char* kQuadVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+})";
+
+const char* kQuadFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+})";
+
+const char* kMeshVertexShader = R"(
+attribute vec3 a_position;
+attribute vec2 a_texCoord;
+attribute float a_shade;
+uniform vec4 u_projection;
+uniform float u_depthScale;
+varying vec2 v_texCoord;
+varying float v_shade;
+void main() {
+    gl_Position = vec4(a_position.xy * u_projection.xy + u_projection.zw,
+                       -a_position.z * u_depthScale, 1.0);
+    v_texCoord = a_texCoord;
+    v_shade = a_shade;
+})";
+
+const char* kMeshFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying float v_shade;
+void main() {
+    vec4 c = texture2D(u_texture, v_texCoord);
+    gl_FragColor = vec4(c.rgb * v_shade, c.a);
+})";
+
+GLuint compile(GLenum type, const char* source) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        log("renderer: shader does not compile: %s", info);
+    }
+    return shader;
+}
+
+GLuint link(const char* vertex, const char* fragment, bool mesh) {
+    GLuint program = glCreateProgram();
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program, kColor, mesh ? "a_shade" : "a_color");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        log("renderer: shader program does not link");
+        return 0;
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    return program;
+}
+
+}  // namespace
+
+Renderer& Renderer::instance() {
+    static Renderer renderer;
+    return renderer;
+}
+
+bool Renderer::init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuffer) {
+    surfaceWidth_ = surfaceWidth;
+    surfaceHeight_ = surfaceHeight;
+    screenFramebuffer_ = screenFramebuffer;
+    quadProgram_ = link(kQuadVertexShader, kQuadFragmentShader, false);
+    meshProgram_ = link(kMeshVertexShader, kMeshFragmentShader, true);
+    if (!quadProgram_ || !meshProgram_) return ready_ = false;
+    quadProjection_ = glGetUniformLocation(quadProgram_, "u_projection");
+    meshProjection_ = glGetUniformLocation(meshProgram_, "u_projection");
+
+    std::vector<uint16_t> indices(kMaxQuadsPerBatch * 6);
+    for (size_t q = 0; q < kMaxQuadsPerBatch; ++q) {
+        auto base = static_cast<uint16_t>(q * 4);
+        uint16_t quad[6] = {base,
+                            uint16_t(base + 1),
+                            uint16_t(base + 2),
+                            uint16_t(base + 3),
+                            uint16_t(base + 2),
+                            uint16_t(base + 1)};
+        std::memcpy(&indices[q * 6], quad, sizeof quad);
+    }
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    appliedBlend_ = {0xffffffffu, 0xffffffffu};
+    appliedMask_ = ColorMask::all();
+    mask_ = ColorMask::all();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    vertices_.clear();
+    vertices_.reserve(kMaxQuadsPerBatch * 4);
+    targets_.clear();
+    return ready_ = true;
+}
+
+void Renderer::forgetContext() {
+    ready_ = false;
+    quadProgram_ = meshProgram_ = indexBuffer_ = 0;
+    vertices_.clear();
+    targets_.clear();
+    batchTexture_ = 0;
+}
+
+void Renderer::setSurfaceSize(int width, int height) {
+    surfaceWidth_ = width;
+    surfaceHeight_ = height;
+}
+
+void Renderer::bindTarget(const Target& t) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, t.width, t.height);
+    float projection[4] = {2.0f / t.points.width, 2.0f / t.points.height, -1.0f, -1.0f};
+    glUseProgram(quadProgram_);
+    glUniform4fv(quadProjection_, 1, projection);
+    glUseProgram(meshProgram_);
+    glUniform4fv(meshProjection_, 1, projection);
+    glUniform1f(glGetUniformLocation(meshProgram_, "u_depthScale"), 1.0f / kMeshDepthRange);
+    useQuadProgram();
+}
+
+void Renderer::useQuadProgram() {
+    glUseProgram(quadProgram_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+}
+
+void Renderer::beginFrame(Size designSize) {
+    if (!ready_) return;
+    targets_.clear();
+    targets_.push_back({screenFramebuffer_, surfaceWidth_, surfaceHeight_, designSize, nullptr});
+    bindTarget(targets_.back());
+    setColorMask(ColorMask::all());
+    clear(0, 0, 0, 1);
+}
+
+void Renderer::endFrame() {
+    flush();
+}
+
+void Renderer::pushTarget(unsigned framebuffer, int width, int height, Size points,
+                          QuadRecorder* recorder) {
+    flush();
+    targets_.push_back({framebuffer, width, height, points, recorder});
+    bindTarget(targets_.back());
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (targets_.empty()) return;
+    targets_.pop_back();
+    if (!targets_.empty()) bindTarget(targets_.back());
+}
+
+void Renderer::clear(float r, float g, float b, float a) {
+    flush();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    appliedMask_ = ColorMask::all();
+}
+
+void Renderer::setColorMask(ColorMask mask) {
+    if (mask == mask_) return;
+    flush();
+    mask_ = mask;
+}
+
+void Renderer::addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
+                       const QuadVertex (&quad)[4]) {
+    if (!ready_ || !texture) return;
+    unsigned name = texture->glName();
+    if (!vertices_.empty() && (name != batchTexture_ || !(blend == batchBlend_) ||
+                               vertices_.size() >= kMaxQuadsPerBatch * 4))
+        flush();
+    batchTexture_ = name;
+    batchBlend_ = blend;
+    vertices_.insert(vertices_.end(), quad, quad + 4);
+    if (!targets_.empty() && targets_.back().recorder)
+        targets_.back().recorder->recordQuad(texture, blend, mask_, quad);
+}
+
+void Renderer::flush() {
+    if (vertices_.empty() || !ready_) {
+        vertices_.clear();
+        return;
+    }
+    if (!(appliedBlend_ == batchBlend_)) {
+        glBlendFunc(batchBlend_.src, batchBlend_.dst);
+        appliedBlend_ = batchBlend_;
+    }
+    if (!(appliedMask_ == mask_)) {
+        glColorMask(mask_.r, mask_.g, mask_.b, mask_.a);
+        appliedMask_ = mask_;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    const auto* base = reinterpret_cast<const char*>(vertices_.data());
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base);
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base + 8);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), base + 16);
+    glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void Renderer::drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,
+                        const std::vector<uint16_t>& indices, bool clearDepth) {
+    if (!ready_ || vertices.empty()) return;
+    flush();
+    glUseProgram(meshProgram_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    if (clearDepth) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (!(appliedBlend_ == BlendFunc::alphaBlend())) {
+        BlendFunc b = BlendFunc::alphaBlend();
+        glBlendFunc(b.src, b.dst);
+        appliedBlend_ = b;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.glName());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glDisableVertexAttribArray(kColor);
+    const auto* base = reinterpret_cast<const char*>(vertices.data());
+    glEnableVertexAttribArray(kColor);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base);
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base + 12);
+    glVertexAttribPointer(kColor, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base + 20);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+    ++drawCalls_;
+    glDisable(GL_DEPTH_TEST);
+    useQuadProgram();
+}
+
+Image Renderer::readPixels(int x, int y, int width, int height) {
+    flush();
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(size_t(width) * size_t(height) * 4);
+    std::vector<uint8_t> rows(image.rgba.size());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    size_t stride = size_t(width) * 4;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(&image.rgba[size_t(row) * stride], &rows[size_t(height - 1 - row) * stride],
+                    stride);
+    return image;
+}
+
+}  // namespace engine

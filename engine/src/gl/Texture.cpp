@@ -1,0 +1,105 @@
+#include "engine/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "LiveTextures.h"
+
+namespace engine {
+
+std::vector<Texture*>& liveTextures() {
+    static std::vector<Texture*> textures;
+    return textures;
+}
+
+namespace {
+
+void track(Texture* t) {
+    liveTextures().push_back(t);
+}
+
+GLuint newTextureName() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::fromImage(const Image& image, std::string source) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->source_ = std::move(source);
+    t->upload(image);
+    track(t.get());
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::blank(int width, int height, std::string source) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->source_ = std::move(source);
+    // Drawn into with y up: the bottom of the content is row 0.
+    t->v0_ = 0;
+    t->v1_ = 1;
+    t->allocate(width, height);
+    track(t.get());
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::region(std::shared_ptr<Texture> page, int x, int y, int w, int h,
+                                         std::string source) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->source_ = std::move(source);
+    t->width_ = w;
+    t->height_ = h;
+    float pw = float(page->width_), ph = float(page->height_);
+    t->u0_ = page->u0_ + (page->u1_ - page->u0_) * float(x) / pw;
+    t->u1_ = page->u0_ + (page->u1_ - page->u0_) * float(x + w) / pw;
+    // Rows counted from the picture's top, which sits at the page's v1 edge.
+    t->v1_ = page->v1_ + (page->v0_ - page->v1_) * float(y) / ph;
+    t->v0_ = page->v1_ + (page->v0_ - page->v1_) * float(y + h) / ph;
+    t->page_ = std::move(page);
+    return t;
+}
+
+Texture::~Texture() {
+    auto& live = liveTextures();
+    auto it = std::find(live.begin(), live.end(), this);
+    if (it != live.end()) {
+        *it = live.back();
+        live.pop_back();
+    }
+    if (name_) glDeleteTextures(1, &name_);
+}
+
+unsigned Texture::glName() const {
+    return page_ ? page_->glName() : name_;
+}
+
+void Texture::forgetGLName() {
+    name_ = 0;
+}
+
+void Texture::upload(const Image& image) {
+    if (!name_) name_ = newTextureName();
+    glBindTexture(GL_TEXTURE_2D, name_);
+    width_ = image.width;
+    height_ = image.height;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+}
+
+void Texture::allocate(int width, int height) {
+    if (!name_) name_ = newTextureName();
+    glBindTexture(GL_TEXTURE_2D, name_);
+    width_ = width;
+    height_ = height;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+}  // namespace engine

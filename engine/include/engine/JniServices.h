@@ -1,0 +1,70 @@
+#pragma once
+// Calls from the core into the host application's static methods, looked up by class path,
+// method name and signature. Behind one interface: the real JNI (when a Java host loaded the
+// core) and an in-process table that desktop and replay hosts fill with their own handlers.
+// A failed lookup means the call is skipped.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// An argument or result crossing to the host: nothing, bool, int, float or string.
+using JniValue = std::variant<std::monostate, bool, int32_t, float, std::string>;
+
+struct JniMethod {
+    std::string classPath;  // "org/example/App"
+    std::string name;
+    std::string signature;  // "(Ljava/lang/String;)V"
+    auto operator<=>(const JniMethod&) const = default;
+};
+
+class JniBackend {
+  public:
+    virtual ~JniBackend() = default;
+    virtual bool hasStaticMethod(const JniMethod& method) = 0;
+    // Calls it; an empty optional-like monostate for void or on failure. `ok` tells which.
+    virtual JniValue callStatic(const JniMethod& method, const std::vector<JniValue>& args,
+                                bool& ok) = 0;
+};
+
+// The in-process host: handlers keyed by (class path, name, signature).
+class JniTableBackend : public JniBackend {
+  public:
+    using Handler = std::function<JniValue(const std::vector<JniValue>& args)>;
+    void add(const JniMethod& method, Handler handler);
+    void remove(const JniMethod& method);
+    bool hasStaticMethod(const JniMethod& method) override;
+    JniValue callStatic(const JniMethod& method, const std::vector<JniValue>& args,
+                        bool& ok) override;
+
+  private:
+    std::map<JniMethod, Handler> handlers_;
+};
+
+class JniServices {
+  public:
+    static JniServices& instance();
+
+    // The real backend also keeps the Java VM (opaque here: jni.h is not an engine header).
+    void setBackend(std::shared_ptr<JniBackend> backend) { backend_ = std::move(backend); }
+    JniBackend* backend() const { return backend_.get(); }
+    void setJavaVM(void* vm) { javaVM_ = vm; }
+    void* getJavaVM() const { return javaVM_; }
+
+    bool hasStaticMethod(const JniMethod& method) const;
+    // Skipped (ok false, logged once per method) when there is no backend or no such method.
+    JniValue callStatic(const JniMethod& method, const std::vector<JniValue>& args = {},
+                        bool* ok = nullptr);
+
+  private:
+    std::shared_ptr<JniBackend> backend_;
+    void* javaVM_ = nullptr;
+};
+
+}  // namespace engine

@@ -140,24 +140,26 @@ struct RoundTripCase {
     const char* name;
     bool keepAlpha;
     int expectedColorType;
+    int width, height;
 };
 
 class PngRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(PngRoundTrip, LibpngReadsOurSavedFileWithExactPixels) {
     const RoundTripCase& c = GetParam();
-    Image image = patterned(61, 37);
+    Image image = patterned(c.width, c.height);
     std::string path = testing_support::makeTempDir("png-round-trip") + "picture.png";
     ASSERT_TRUE(engine::savePng(image, path, c.keepAlpha).ok);
     RawPng raw = readWithLibpng(readFileBytes(path));
     ASSERT_TRUE(raw.ok);
     EXPECT_EQ(raw.colorType, c.expectedColorType);
     EXPECT_EQ(raw.bitDepth, 8);
-    ASSERT_EQ(raw.width, 61u);
-    ASSERT_EQ(raw.height, 37u);
+    ASSERT_EQ(raw.width, png_uint_32(c.width));
+    ASSERT_EQ(raw.height, png_uint_32(c.height));
     size_t channels = c.keepAlpha ? 4 : 3;
-    ASSERT_EQ(raw.samples.size(), 61u * 37u * channels);
-    for (size_t i = 0; i < 61u * 37u; ++i)
+    size_t pixels = size_t(c.width) * size_t(c.height);
+    ASSERT_EQ(raw.samples.size(), pixels * channels);
+    for (size_t i = 0; i < pixels; ++i)
         for (size_t ch = 0; ch < channels; ++ch)
             ASSERT_EQ(raw.samples[i * channels + ch], image.rgba[i * 4 + ch])
                 << "pixel " << i << " channel " << ch;
@@ -165,22 +167,26 @@ TEST_P(PngRoundTrip, LibpngReadsOurSavedFileWithExactPixels) {
 
 TEST_P(PngRoundTrip, OurDecoderReadsOurFileBack) {
     const RoundTripCase& c = GetParam();
-    Image image = patterned(61, 37);
+    Image image = patterned(c.width, c.height);
     engine::ImageResult back = engine::decodePng(bytesOf(engine::encodePng(image, c.keepAlpha)));
     ASSERT_TRUE(back.ok) << back.error;
     Image expected = image;
     if (!c.keepAlpha)
         for (size_t i = 3; i < expected.rgba.size(); i += 4)
             expected.rgba[i] = 255;
-    EXPECT_EQ(back.image.width, 61);
-    EXPECT_EQ(back.image.height, 37);
+    EXPECT_EQ(back.image.width, c.width);
+    EXPECT_EQ(back.image.height, c.height);
     EXPECT_EQ(back.image.rgba, expected.rgba);
 }
 
-INSTANTIATE_TEST_SUITE_P(Image, PngRoundTrip,
-                         testing::Values(RoundTripCase{"Rgba", true, PNG_COLOR_TYPE_RGBA},
-                                         RoundTripCase{"Rgb", false, PNG_COLOR_TYPE_RGB}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Image, PngRoundTrip,
+    // The large pictures are deflated in several bands at once.
+    testing::Values(RoundTripCase{"Rgba", true, PNG_COLOR_TYPE_RGBA, 61, 37},
+                    RoundTripCase{"Rgb", false, PNG_COLOR_TYPE_RGB, 61, 37},
+                    RoundTripCase{"LargeRgba", true, PNG_COLOR_TYPE_RGBA, 700, 467},
+                    RoundTripCase{"LargeRgb", false, PNG_COLOR_TYPE_RGB, 700, 467}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PngEncode, SinglePixelAndMalformedPictures) {
     Image one{1, 1, {10, 20, 30, 40}};

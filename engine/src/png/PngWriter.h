@@ -1,6 +1,6 @@
 #pragma once
-// Our own PNG writer, tuned for speed over size: one cheap filter, fast deflate settings, and
-// the chunks written straight into the output buffer.
+// Our own PNG writer, tuned for speed over size: one cheap filter, run-length deflate, and the
+// rows split into bands that are deflated side by side on several threads.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +17,7 @@ struct EncodeSettings {
     int level;
     int strategy;  // a zlib Z_* strategy
     Filter filter;
+    int maxThreads;
 };
 
 EncodeSettings fastSettings();

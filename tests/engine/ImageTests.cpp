@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "TestPaths.h"
 #include "engine/Image.h"
@@ -187,6 +188,26 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"LargeRgba", true, PNG_COLOR_TYPE_RGBA, 700, 467},
                     RoundTripCase{"LargeRgb", false, PNG_COLOR_TYPE_RGB, 700, 467}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Large pictures are deflated on shared helper threads; callers at the same time must not mix.
+TEST(PngEncode, CallersOnSeveralThreadsEachGetTheirOwnPicture) {
+    constexpr int kCallers = 3;
+    std::vector<Image> pictures;
+    for (int i = 0; i < kCallers; ++i)
+        pictures.push_back(patterned(640 + i, 480));
+    std::vector<std::string> encoded(kCallers);
+    std::vector<std::thread> callers;
+    for (int i = 0; i < kCallers; ++i)
+        callers.emplace_back(
+            [&, i] { encoded[size_t(i)] = engine::encodePng(pictures[size_t(i)], true); });
+    for (std::thread& t : callers)
+        t.join();
+    for (int i = 0; i < kCallers; ++i) {
+        engine::ImageResult back = engine::decodePng(bytesOf(encoded[size_t(i)]));
+        ASSERT_TRUE(back.ok) << back.error;
+        EXPECT_EQ(back.image.rgba, pictures[size_t(i)].rgba) << "caller " << i;
+    }
+}
 
 TEST(PngEncode, SinglePixelAndMalformedPictures) {
     Image one{1, 1, {10, 20, 30, 40}};

@@ -1,0 +1,278 @@
+// What an in-game snapshot costs. (a) Our PNG encoder against libpng at its default settings on
+// the same pixels, timed in alternating rounds. (b) The whole snapshot on the headless GL
+// context: upload the frame, draw it full screen, read it back, encode, write atomically.
+// Run with LP_NUM_THREADS=1 so the software rasteriser stays on one thread.
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SnapshotFrames.h"
+#include "TestPaths.h"
+#include "engine/AtomicFile.h"
+#include "engine/HeadlessGL.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+
+namespace {
+
+constexpr int kEncodeRounds = 15;
+constexpr int kSnapshotRounds = 30;
+constexpr double kMaxTimeRatio = 0.4;
+constexpr double kMaxSizeRatio = 1.25;
+constexpr double kFrameBudgetMs = 16.7;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+const engine::Image& frame(int index) {
+    static const engine::Image frames[] = {snapshot_frames::flatCartoonFrame(),
+                                           snapshot_frames::noisyCartoonFrame()};
+    return frames[index];
+}
+
+const char* frameName(int index) {
+    return index == 0 ? "flat" : "noisy";
+}
+
+// libpng as an application would call it with no tuning: png_write_png, default compression
+// level, default (adaptive) filtering. RGB drops the alpha with libpng's own transform.
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+
+bool writeDefault(png_structp png, png_infop info, const engine::Image& image, bool keepAlpha,
+                  png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
+                 keepAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, keepAlpha ? PNG_TRANSFORM_IDENTITY : PNG_TRANSFORM_STRIP_FILLER_AFTER,
+                  nullptr);
+    return true;
+}
+
+std::string libpngDefaultEncode(const engine::Image& image, bool keepAlpha) {
+    std::string out;
+    std::vector<png_bytep> rows(size_t(image.height));
+    for (int y = 0; y < image.height; ++y)
+        rows[size_t(y)] = const_cast<png_bytep>(&image.rgba[size_t(y) * size_t(image.width) * 4]);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, appendBytes, nullptr);
+    bool ok = writeDefault(png, info, image, keepAlpha, rows.data());
+    png_destroy_write_struct(&png, &info);
+    return ok ? out : std::string();
+}
+
+// One line of the summary printed after the benchmarks.
+struct Outcome {
+    std::string what;
+    std::string measured;
+    bool pass;
+};
+std::vector<Outcome>& outcomes() {
+    static std::vector<Outcome> all;
+    return all;
+}
+
+std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* pattern, ...) {
+    char text[160];
+    va_list args;
+    va_start(args, pattern);
+    std::vsnprintf(text, sizeof text, pattern, args);
+    va_end(args);
+    return text;
+}
+
+// (a) Each round times one libpng encode and one of ours, the order swapping every round.
+void encodeAgainstLibpng(benchmark::State& state) {
+    const engine::Image& image = frame(int(state.range(0)));
+    const bool keepAlpha = state.range(1) != 0;
+    std::vector<double> ours, theirs, ratios;
+    size_t ourBytes = 0, theirBytes = 0;
+    int round = 0;
+    for (auto _ : state) {
+        double oursMs = 0, theirsMs = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            bool oursNow = (turn == 0) == (round % 2 == 0);
+            auto start = Clock::now();
+            std::string bytes = oursNow ? engine::encodePng(image, keepAlpha)
+                                        : libpngDefaultEncode(image, keepAlpha);
+            double ms = millisecondsSince(start);
+            benchmark::DoNotOptimize(bytes.data());
+            (oursNow ? oursMs : theirsMs) = ms;
+            (oursNow ? ourBytes : theirBytes) = bytes.size();
+        }
+        ours.push_back(oursMs);
+        theirs.push_back(theirsMs);
+        ratios.push_back(oursMs / theirsMs);
+        state.SetIterationTime(oursMs / 1000);
+        ++round;
+    }
+    double timeRatio = median(ratios);
+    double sizeRatio = double(ourBytes) / double(theirBytes);
+    state.counters["ours_ms"] = median(ours);
+    state.counters["libpng_ms"] = median(theirs);
+    state.counters["ours_KiB"] = double(ourBytes) / 1024;
+    state.counters["libpng_KiB"] = double(theirBytes) / 1024;
+    state.SetLabel(format("time %.3fx libpng, size %.3fx libpng", timeRatio, sizeRatio));
+    std::string what =
+        std::string("encode ") + frameName(int(state.range(0))) + (keepAlpha ? " RGBA" : " RGB ");
+    outcomes().push_back(
+        {what + " time vs libpng (<= 0.40x)",
+         format("%.3fx  (%.2f ms vs %.2f ms)", timeRatio, median(ours), median(theirs)),
+         timeRatio <= kMaxTimeRatio});
+    outcomes().push_back(
+        {what + " size vs libpng (<= 1.25x)",
+         format("%.3fx  (%.0f vs %.0f bytes)", sizeRatio, double(ourBytes), double(theirBytes)),
+         sizeRatio <= kMaxSizeRatio});
+}
+
+// (b) The full snapshot path as the game takes it, on the headless context.
+class SnapshotRig {
+  public:
+    static SnapshotRig* get() {
+        static std::unique_ptr<SnapshotRig> rig = make();
+        return rig.get();
+    }
+    ~SnapshotRig() { std::filesystem::remove_all(folder_); }
+
+    // Milliseconds spent in each stage of one snapshot.
+    struct Stages {
+        double upload, draw, readBack, encode, write;
+        double total() const { return upload + draw + readBack + encode + write; }
+    };
+
+    // Returns false when the read-back pixels differ from the frame or the save fails.
+    bool take(const engine::Image& image, Stages& stages) {
+        engine::Renderer& renderer = engine::Renderer::instance();
+        auto start = Clock::now();
+        auto texture = engine::Texture::fromImage(image, "snapshot frame");
+        stages.upload = millisecondsSince(start);
+
+        start = Clock::now();
+        renderer.beginFrame({float(image.width), float(image.height)});
+        const float w = float(image.width), h = float(image.height);
+        const uint32_t white = 0xffffffffu;
+        const engine::QuadVertex quad[4] = {
+            {0, 0, texture->u0(), texture->v0(), white},
+            {w, 0, texture->u1(), texture->v0(), white},
+            {0, h, texture->u0(), texture->v1(), white},
+            {w, h, texture->u1(), texture->v1(), white},
+        };
+        renderer.addQuad(texture, {engine::gl::kOne, engine::gl::kZero}, quad);
+        renderer.endFrame();
+        stages.draw = millisecondsSince(start);
+
+        start = Clock::now();
+        engine::Image shot = renderer.readPixels(0, 0, image.width, image.height);
+        stages.readBack = millisecondsSince(start);
+
+        start = Clock::now();
+        std::string bytes = engine::encodePng(shot, false);
+        stages.encode = millisecondsSince(start);
+
+        start = Clock::now();
+        engine::WriteResult saved = engine::writeFileAtomically(folder_ + "snapshot.png", bytes);
+        stages.write = millisecondsSince(start);
+        return saved.ok && shot.rgba == image.rgba;
+    }
+
+  private:
+    static std::unique_ptr<SnapshotRig> make() {
+        auto gl = engine::HeadlessGL::create(snapshot_frames::kWidth, snapshot_frames::kHeight);
+        if (!gl || !engine::Renderer::instance().init(gl->width(), gl->height(), gl->framebuffer()))
+            return nullptr;
+        std::unique_ptr<SnapshotRig> rig(new SnapshotRig());
+        rig->gl_ = std::move(gl);
+        rig->folder_ = testing_support::makeTempDir("snapshot-bench");
+        return rig;
+    }
+    SnapshotRig() = default;
+    std::unique_ptr<engine::HeadlessGL> gl_;
+    std::string folder_;
+};
+
+void wholeSnapshot(benchmark::State& state) {
+    SnapshotRig* rig = SnapshotRig::get();
+    if (!rig) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    const engine::Image& image = frame(int(state.range(0)));
+    SnapshotRig::Stages stages{};
+    bool exact = rig->take(image, stages);  // also warms the driver up
+    std::vector<double> totals, upload, draw, readBack, encode, write;
+    for (auto _ : state) {
+        exact = rig->take(image, stages) && exact;
+        totals.push_back(stages.total());
+        upload.push_back(stages.upload);
+        draw.push_back(stages.draw);
+        readBack.push_back(stages.readBack);
+        encode.push_back(stages.encode);
+        write.push_back(stages.write);
+        state.SetIterationTime(stages.total() / 1000);
+    }
+    double slowest = *std::max_element(totals.begin(), totals.end());
+    state.counters["median_ms"] = median(totals);
+    state.counters["max_ms"] = slowest;
+    state.SetLabel(exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED");
+    std::string what = std::string("snapshot ") + frameName(int(state.range(0)));
+    outcomes().push_back({what + " median (< 16.7 ms)",
+                          format("%.2f ms  (slowest %.2f ms)", median(totals), slowest),
+                          exact && median(totals) < kFrameBudgetMs});
+    outcomes().push_back(
+        {what + "   stage medians (ms)",
+         format("upload %.2f, draw %.2f, read back %.2f, encode %.2f, write+fsync %.2f",
+                median(upload), median(draw), median(readBack), median(encode), median(write)),
+         true});
+}
+
+BENCHMARK(encodeAgainstLibpng)
+    ->ArgNames({"frame", "alpha"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(kEncodeRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(wholeSnapshot)
+    ->ArgName("frame")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(kSnapshotRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\nframe 0 = flat cartoon, frame 1 = with noise; %d encode rounds, %d snapshots\n",
+                kEncodeRounds, kSnapshotRounds);
+    for (const Outcome& o : outcomes())
+        std::printf("%-4s  %-44s %s\n", o.pass ? "ok" : "FAIL", o.what.c_str(), o.measured.c_str());
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "png/DeflateBands.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "png/PngFilters.h"
+#include "png/WorkerPool.h"
+
+namespace engine::png {
+namespace {
+
+constexpr size_t kSourceChannels = 4;
+constexpr int kRawDeflateWindowBits = -15;
+constexpr int kMemLevel = 9;
+// Rows are filtered a strip at a time so the filtered bytes are still in cache for deflate.
+constexpr size_t kStripBytes = 64 * 1024;
+// Bands are small enough to share out evenly, large enough that their extra block headers
+// cost nothing that shows.
+constexpr size_t kBandBytes = 96 * 1024;
+constexpr size_t kDeflateSlack = 64;
+
+// One thread's deflate stream and scratch rows, reused from band to band.
+class BandWorker {
+  public:
+    BandWorker(const Image& image, size_t channels, const EncodeSettings& settings)
+        : image_(image),
+          channels_(channels),
+          filter_(settings.filter),
+          rowBytes_(size_t(image.width) * channels),
+          rowsPerStrip_(std::max<size_t>(1, kStripBytes / (rowBytes_ + 1))),
+          strip_(rowsPerStrip_ * (rowBytes_ + 1)),
+          packed_(2 * rowBytes_),
+          zeroRow_(rowBytes_, 0) {
+        ready_ = deflateInit2(&z_, settings.level, Z_DEFLATED, kRawDeflateWindowBits, kMemLevel,
+                              settings.strategy) == Z_OK;
+    }
+    ~BandWorker() {
+        if (ready_) deflateEnd(&z_);
+    }
+    BandWorker(const BandWorker&) = delete;
+    BandWorker& operator=(const BandWorker&) = delete;
+
+    void encode(Band& band) {
+        if (!ready_ || deflateReset(&z_) != Z_OK) return;
+        band.rawBytes = (band.endRow - band.firstRow) * (rowBytes_ + 1);
+        size_t capacity = deflateBound(&z_, uLong(band.rawBytes)) + kDeflateSlack;
+        band.deflated.reset(new uint8_t[capacity]);
+        const uint8_t* prev = band.firstRow == 0 ? zeroRow_.data() : rowAt(band.firstRow - 1);
+        uLong adler = adler32(0L, nullptr, 0);
+        size_t produced = 0;
+        bool ok = true;
+        for (size_t y = band.firstRow; y < band.endRow && ok;) {
+            size_t rows = std::min(rowsPerStrip_, band.endRow - y);
+            for (size_t r = 0; r < rows; ++r, ++y) {
+                const uint8_t* row = rowAt(y);
+                filterRow(filter_, row, prev, rowBytes_, channels_, &strip_[r * (rowBytes_ + 1)]);
+                prev = row;
+            }
+            z_.next_in = strip_.data();
+            z_.avail_in = uInt(rows * (rowBytes_ + 1));
+            adler = adler32(adler, strip_.data(), z_.avail_in);
+            bool end = y == band.endRow;
+            int flush = !end ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
+            int status;
+            do {
+                if (produced == capacity) grow(band, capacity);
+                z_.next_out = band.deflated.get() + produced;
+                z_.avail_out = uInt(capacity - produced);
+                uInt room = z_.avail_out;
+                status = deflate(&z_, flush);
+                produced += room - z_.avail_out;
+                if (status == Z_STREAM_ERROR) ok = false;
+            } while (ok && (z_.avail_in > 0 || z_.avail_out == 0 ||
+                            (flush == Z_FINISH && status != Z_STREAM_END)));
+        }
+        band.deflatedBytes = produced;
+        band.adler = uint32_t(adler);
+        band.crc = uint32_t(crc32(0L, band.deflated.get(), uInt(produced)));
+        band.ok = ok;
+    }
+
+  private:
+    static void grow(Band& band, size_t& capacity) {
+        std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity * 2]);
+        std::copy_n(band.deflated.get(), capacity, bigger.get());
+        band.deflated = std::move(bigger);
+        capacity *= 2;
+    }
+
+    // Row y in the output channel layout: the source row itself for RGBA, packed into a slot
+    // chosen by row parity (so the row above survives) for RGB.
+    const uint8_t* rowAt(size_t y) {
+        const uint8_t* source = &image_.rgba[y * size_t(image_.width) * kSourceChannels];
+        if (channels_ == kSourceChannels) return source;
+        uint8_t* slot = &packed_[(y & 1) * rowBytes_];
+        dropAlpha(source, size_t(image_.width), slot);
+        return slot;
+    }
+
+    const Image& image_;
+    size_t channels_;
+    Filter filter_;
+    size_t rowBytes_, rowsPerStrip_;
+    std::vector<uint8_t> strip_, packed_, zeroRow_;
+    z_stream z_{};
+    bool ready_ = false;
+};
+
+// Each thread takes the next band until none is left, so a thread that starts late just takes
+// fewer of them.
+class BandQueue {
+  public:
+    BandQueue(const Image& image, size_t channels, const EncodeSettings& settings,
+              std::vector<Band>& bands)
+        : image_(image), channels_(channels), settings_(settings), bands_(bands) {}
+
+    void work() {
+        BandWorker worker(image_, channels_, settings_);
+        for (size_t i; (i = taken_.fetch_add(1)) < bands_.size();)
+            worker.encode(bands_[i]);
+    }
+
+  private:
+    const Image& image_;
+    size_t channels_;
+    const EncodeSettings& settings_;
+    std::vector<Band>& bands_;
+    std::atomic<size_t> taken_{0};
+};
+
+std::vector<Band> splitIntoBands(const Image& image, size_t channels) {
+    const size_t height = size_t(image.height);
+    const size_t rowBytes = size_t(image.width) * channels + 1;
+    const size_t rowsPerBand = std::max<size_t>(1, kBandBytes / rowBytes);
+    std::vector<Band> bands((height + rowsPerBand - 1) / rowsPerBand);
+    for (size_t i = 0; i < bands.size(); ++i) {
+        bands[i].firstRow = i * rowsPerBand;
+        bands[i].endRow = std::min(height, (i + 1) * rowsPerBand);
+    }
+    bands.back().last = true;
+    return bands;
+}
+
+}  // namespace
+
+bool deflateInBands(const Image& image, Channels channels, const EncodeSettings& settings,
+                    std::vector<Band>& bands) {
+    const size_t bpp = size_t(channels);
+    bands = splitIntoBands(image, bpp);
+    int threads = std::clamp(settings.maxThreads, 1, int(bands.size()));
+    BandQueue queue(image, bpp, settings, bands);
+    if (threads == 1)
+        queue.work();
+    else
+        WorkerPool::shared().run(threads - 1, [&queue] { queue.work(); });
+    return std::all_of(bands.begin(), bands.end(), [](const Band& b) { return b.ok; });
+}
+
+}  // namespace engine::png

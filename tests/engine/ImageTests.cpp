@@ -98,12 +98,14 @@ struct PngSource {
     int colorType, bitDepth;
     std::vector<png_color> palette;
     std::vector<png_byte> paletteAlpha;
+    int interlace = PNG_INTERLACE_NONE;
 };
 
+// libpng leaves by longjmp: nothing with a destructor lives in here.
 bool writeRows(png_structp png, png_infop info, const PngSource& source, png_uint_32 width,
-               png_uint_32 height, std::vector<uint8_t>& samples) {
+               png_uint_32 height, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_set_IHDR(png, info, width, height, source.bitDepth, source.colorType, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, width, height, source.bitDepth, source.colorType, source.interlace,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!source.palette.empty())
         png_set_PLTE(png, info, source.palette.data(), int(source.palette.size()));
@@ -111,9 +113,7 @@ bool writeRows(png_structp png, png_infop info, const PngSource& source, png_uin
         png_set_tRNS(png, info, source.paletteAlpha.data(), int(source.paletteAlpha.size()),
                      nullptr);
     png_write_info(png, info);
-    size_t rowBytes = samples.size() / height;
-    for (png_uint_32 y = 0; y < height; ++y)
-        png_write_row(png, &samples[y * rowBytes]);
+    png_write_image(png, rows);  // every interlace pass
     png_write_end(png, info);
     return true;
 }
@@ -129,7 +129,11 @@ std::vector<uint8_t> writeWithLibpng(const PngSource& source, png_uint_32 width,
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, appendToVector, nullptr);
-    bool ok = writeRows(png, info, source, width, height, samples);
+    size_t rowBytes = samples.size() / height;
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = &samples[y * rowBytes];
+    bool ok = writeRows(png, info, source, width, height, rows.data());
     png_destroy_write_struct(&png, &info);
     EXPECT_TRUE(ok);
     return out;
@@ -259,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {PNG_COLOR_TYPE_PALETTE, 8, {{255, 0, 0}, {0, 0, 255}}, {128}},
                    {0, 1, 1, 0},
                    {255, 0, 0, 128, 0, 0, 255, 255, 0, 0, 255, 255, 255, 0, 0, 128}},
+        DecodeCase{"InterlacedRgb",
+                   {PNG_COLOR_TYPE_RGB, 8, {}, {}, PNG_INTERLACE_ADAM7},
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                   {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255}},
         // 16-bit samples are scaled to 8 bits: 0xffff -> 255, 0x8080 -> 128, 0 -> 0.
         DecodeCase{"Rgb16",
                    {PNG_COLOR_TYPE_RGB, 16, {}, {}},

@@ -18,7 +18,7 @@ constexpr int kMemLevel = 9;
 constexpr size_t kStripBytes = 64 * 1024;
 // Bands are small enough to share out evenly, large enough that their extra block headers
 // cost nothing that shows.
-constexpr size_t kBandBytes = 96 * 1024;
+constexpr size_t kBandBytes = 64 * 1024;
 constexpr size_t kDeflateSlack = 64;
 
 // One thread's deflate stream and scratch rows, reused from band to band.

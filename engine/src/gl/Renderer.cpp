@@ -295,12 +295,17 @@ Image Renderer::readPixels(int x, int y, int width, int height) {
     image.width = width;
     image.height = height;
     image.rgba.resize(size_t(width) * size_t(height) * 4);
-    std::vector<uint8_t> rows(image.rgba.size());
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    // Flipped in place: a second frame-sized buffer costs more in fresh pages than the copy.
     size_t stride = size_t(width) * 4;
-    for (int row = 0; row < height; ++row)
-        std::memcpy(&image.rgba[size_t(row) * stride], &rows[size_t(height - 1 - row) * stride],
-                    stride);
+    std::vector<uint8_t> spare(stride);
+    for (int row = 0; row < height / 2; ++row) {
+        uint8_t* top = &image.rgba[size_t(row) * stride];
+        uint8_t* bottom = &image.rgba[size_t(height - 1 - row) * stride];
+        std::memcpy(spare.data(), top, stride);
+        std::memcpy(top, bottom, stride);
+        std::memcpy(bottom, spare.data(), stride);
+    }
     return image;
 }
 

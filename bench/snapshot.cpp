@@ -131,11 +131,9 @@ void encodeAgainstLibpng(benchmark::State& state) {
     }
     double timeRatio = median(ratios);
     double sizeRatio = double(ourBytes) / double(theirBytes);
-    state.counters["ours_ms"] = median(ours);
-    state.counters["libpng_ms"] = median(theirs);
-    state.counters["ours_KiB"] = double(ourBytes) / 1024;
-    state.counters["libpng_KiB"] = double(theirBytes) / 1024;
-    state.SetLabel(format("time %.3fx libpng, size %.3fx libpng", timeRatio, sizeRatio));
+    // Plain text, not counters: counters print small values with SI prefixes.
+    state.SetLabel(format("ours %.2f ms, libpng %.2f ms: time %.3fx, size %.3fx", median(ours),
+                          median(theirs), timeRatio, sizeRatio));
     std::string what =
         std::string("encode ") + frameName(int(state.range(0))) + (keepAlpha ? " RGBA" : " RGB ");
     outcomes().push_back(
@@ -234,9 +232,8 @@ void wholeSnapshot(benchmark::State& state) {
         state.SetIterationTime(stages.total() / 1000);
     }
     double slowest = *std::max_element(totals.begin(), totals.end());
-    state.counters["median_ms"] = median(totals);
-    state.counters["max_ms"] = slowest;
-    state.SetLabel(exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED");
+    state.SetLabel(format("median %.2f ms, slowest %.2f ms, %s", median(totals), slowest,
+                          exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED"));
     std::string what = std::string("snapshot ") + frameName(int(state.range(0)));
     outcomes().push_back({what + " median (< 16.7 ms)",
                           format("%.2f ms  (slowest %.2f ms)", median(totals), slowest),

@@ -14,7 +14,7 @@ namespace {
 
 // A layer that writes what it receives into a list.
 class RecordingLayer : public engine::Layer {
-public:
+  public:
     RecordingLayer() { setTouchEnabled(true); }
     void touchesBegan(const engine::TouchSet& t) override { record("began", t); }
     void touchesMoved(const engine::TouchSet& t) override { record("moved", t); }
@@ -22,7 +22,7 @@ public:
     std::vector<std::string> events;
     engine::Vec2 lastLocation;
 
-private:
+  private:
     void record(const char* what, const engine::TouchSet& touches) {
         events.push_back(what);
         lastLocation = touches.front().location;
@@ -43,7 +43,7 @@ void tap(float x, float y) {
 constexpr float kItemX = 612, kItemY = 434;
 
 class MenuTouch : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         layer = std::make_shared<RecordingLayer>();
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                             holder->setVisible(false);
                             layer->addChild(holder);
                         }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(MenuTouch, DisabledLayerGetsNothingAndCanBeEnabledAgain) {
     layer->setTouchEnabled(false);

@@ -1,6 +1,7 @@
 // Draw order, bounding boxes and the transform rules nodes follow.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@ struct BoxCase {
     engine::Vec2 anchor;
     float scaleX, scaleY, rotation;
     Rect expected;
+    friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NodeBoundingBox : public ::testing::TestWithParam<BoxCase> {};

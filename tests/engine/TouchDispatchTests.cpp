@@ -1,6 +1,7 @@
 // Touch delivery: menus claim touches that begin on their items; layers get the rest.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ TEST_F(MenuTouch, TouchBeganElsewhereGoesToLayerEvenIfItEndsOnItem) {
 struct NotClaimingCase {
     const char* name;
     void (*prepare)(engine::Menu& menu, engine::MenuItemImage& item, engine::Layer& layer);
+    friend void PrintTo(const NotClaimingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuNotClaiming : public MenuTouch, public ::testing::WithParamInterface<NotClaimingCase> {};

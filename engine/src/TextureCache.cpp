@@ -65,8 +65,6 @@ void TextureCache::removeAllTextures() {
 
 void TextureCache::reloadLiveTextures() {
     for (Texture* t : liveTextures()) {
-        // The old context's names mean nothing in the new one.
-        t->forgetGLName();
         if (const Image* kept = t->retainedImage()) {
             t->upload(*kept);
         } else if (!t->filePath().empty()) {

@@ -7,6 +7,7 @@
 #include "ReplayFixture.h"
 #include "TestLayer.h"
 #include "TestPaths.h"
+#include "engine/Image.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -18,20 +19,10 @@ std::string readFile(const std::string& path) {
     return content.str();
 }
 
-// Width and height from a PNG's header chunk, or {0, 0} when it is no PNG.
-std::pair<uint32_t, uint32_t> pngSize(const std::string& bytes) {
-    constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-    constexpr size_t kWidthAt = 16, kHeightAt = 20;
-    if (bytes.size() < kHeightAt + 4 || bytes.compare(0, 8, kSignature) != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0)
-        return {0, 0};
-    auto bigEndian = [&](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i)
-            v = v << 8 | uint8_t(bytes[at + i]);
-        return v;
-    };
-    return {bigEndian(kWidthAt), bigEndian(kHeightAt)};
+// The pixel in the middle of a picture, as {r, g, b, a}.
+std::vector<uint8_t> middlePixel(const engine::Image& image) {
+    size_t at = (size_t(image.height / 2) * size_t(image.width) + size_t(image.width / 2)) * 4;
+    return {image.rgba.begin() + long(at), image.rgba.begin() + long(at + 4)};
 }
 
 class Shot : public testing::Test {
@@ -55,7 +46,14 @@ class Shot : public testing::Test {
 TEST_F(Shot, WritesAPngOfTheSurfaceSize) {
     auto out = replay_testing::runInProcess("shot first\n", app, options);
     ASSERT_EQ(out.status, 0) << out.errors;
-    EXPECT_EQ(pngSize(readFile(options.shots + "first.png")), std::make_pair(640u, 360u));
+    engine::ImageResult shot = engine::loadPng(options.shots + "first.png");
+    ASSERT_TRUE(shot.ok) << shot.error;
+    EXPECT_EQ(shot.image.width, 640);
+    EXPECT_EQ(shot.image.height, 360);
+    // The placeholder's magenta and white both have full red and blue; the background is black.
+    std::vector<uint8_t> middle = middlePixel(shot.image);
+    EXPECT_EQ(middle[0], 255);
+    EXPECT_EQ(middle[2], 255);
 }
 
 TEST_F(Shot, ANewSurfaceShowsTheSamePicture) {

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "EngineFixture.h"
 #include "LogCapture.h"
 #include "TestPaths.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessGL.h"
 #include "engine/Image.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 
@@ -131,6 +133,61 @@ INSTANTIATE_TEST_SUITE_P(Files, TextureCacheBadFile,
                              std::string name = param.param.name;
                              return name.substr(0, name.find('.'));
                          });
+
+// The renderer's surface after the host made a new GL context: every texture was uploaded again.
+class TextureCacheContextLoss : public testing_support::GLTest {
+  protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        savedRoot_ = engine::FileUtils::instance().assetRoot();
+        engine::FileUtils::instance().setAssetRoot(folder);
+    }
+    void TearDown() override {
+        GLTest::TearDown();
+        engine::FileUtils::instance().setAssetRoot(savedRoot_);
+        fs::remove_all(folder);
+    }
+    void recreateContext() {
+        engine::Director::instance().loseContext();
+        gl_.reset();
+        gl_ = engine::HeadlessGL::create(kWidth, kHeight);
+        ASSERT_TRUE(gl_);
+        ASSERT_TRUE(engine::Director::instance().initRenderer(kWidth, kHeight, gl_->framebuffer()));
+    }
+    // Red of the surface pixel at design point (x, y); the surface matches the design size.
+    int redAt(const engine::Image& image, int x, int y) const {
+        return image.rgba[(size_t(kHeight - 1 - y) * size_t(kWidth) + size_t(x)) * 4];
+    }
+
+    static constexpr int kWidth = 1024, kHeight = 768;
+    std::string folder = testing_support::makeTempDir("reload");
+
+  private:
+    std::string savedRoot_;
+};
+
+TEST_F(TextureCacheContextLoss, FilesAndPlaceholdersLookAsTheyDid) {
+    constexpr int kSide = 64;
+    constexpr int kFileX = 300, kPlaceholderX = 700, kY = 400;
+    ASSERT_TRUE(engine::savePng(flatImage(kSide, kSide, 255), folder + "red.png", true).ok);
+    auto layer = std::make_shared<engine::Layer>();
+    auto fromFile = engine::Sprite::create("red.png");
+    fromFile->setPosition(kFileX, kY);
+    auto placeholder = engine::Sprite::create("absent.png");
+    placeholder->setPosition(kPlaceholderX, kY);
+    layer->addChild(fromFile);
+    layer->addChild(placeholder);
+    runLayer(layer);
+    const engine::Image before = drawAndRead();
+    ASSERT_EQ(redAt(before, kFileX, kY), 255);
+    ASSERT_EQ(redAt(before, kPlaceholderX, kY), 255);
+
+    recreateContext();
+    const engine::Image after = drawAndRead();
+    EXPECT_EQ(redAt(after, kFileX, kY), 255);
+    EXPECT_EQ(redAt(after, kPlaceholderX, kY), 255);
+    EXPECT_EQ(after.rgba, before.rgba);
+}
 
 TEST(PlaceholderImage, IsAnOpaqueCheckerboardOfTwoColours) {
     const engine::Image image = engine::placeholderImage();

@@ -110,17 +110,19 @@ TEST_P(TextureCacheBadFile, GivesAPlaceholderAndOneLogLine) {
     const BadFileCase c = GetParam();
     if (c.contents) std::ofstream(folder + c.name, std::ios::binary) << c.contents;
     const engine::Image placeholder = engine::placeholderImage();
+    // A cache of its own: the process-wide one remembers names other tests already reported.
+    TextureCache fresh;
     LogCapture logs;
-    auto texture = cache.addImage(c.name);
+    auto texture = fresh.addImage(c.name);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->width(), placeholder.width);
     EXPECT_EQ(texture->height(), placeholder.height);
     EXPECT_NE(texture->glName(), 0u);
-    EXPECT_EQ(cache.addImage(c.name), texture);
+    EXPECT_EQ(fresh.addImage(c.name), texture);
     // Dropped and asked for again, as when a scene comes back: still the one line.
     texture.reset();
-    cache.removeUnusedTextures();
-    cache.addImage(c.name);
+    fresh.removeUnusedTextures();
+    fresh.addImage(c.name);
     ASSERT_EQ(logs.lines.size(), 1u);
     EXPECT_NE(logs.lines[0].find(c.name), std::string::npos) << logs.lines[0];
 }

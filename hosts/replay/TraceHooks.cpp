@@ -3,7 +3,6 @@
 #include "FloatText.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
@@ -15,27 +14,15 @@
 namespace replay {
 namespace {
 
-// Sound files as the game named them, not as the asset folder resolved them.
-std::string assetName(const std::string& path) {
-    const std::string& root = engine::FileUtils::instance().assetRoot();
-    if (!root.empty() && path.starts_with(root)) return path.substr(root.size());
-    return path;
-}
-
 std::string loopText(bool loop) {
     return loop ? "loop=1" : "loop=0";
-}
-
-// Backend volumes are 0..1; the trace shows the game's 0..10.
-std::string gameVolume(float backendVolume) {
-    return floatText(backendVolume * engine::AudioEngine::kMaxGameVolume);
 }
 
 void traceAudio(Trace& trace, const engine::AudioEvent& e) {
     using Kind = engine::AudioEvent::Kind;
     switch (e.kind) {
         case Kind::PlayEffect:
-            trace.write("effect", "play " + assetName(e.path) + " " + loopText(e.loop) +
+            trace.write("effect", "play " + e.fileName + " " + loopText(e.loop) +
                                       " handle=" + std::to_string(e.handle));
             break;
         case Kind::StopEffect:
@@ -45,10 +32,10 @@ void traceAudio(Trace& trace, const engine::AudioEvent& e) {
             trace.write("effect", "stop-all");
             break;
         case Kind::PreloadEffect:
-            trace.write("effect", "preload " + assetName(e.path));
+            trace.write("effect", "preload " + e.fileName);
             break;
         case Kind::PlayMusic:
-            trace.write("music", "play " + assetName(e.path) + " " + loopText(e.loop));
+            trace.write("music", "play " + e.fileName + " " + loopText(e.loop));
             break;
         case Kind::PauseMusic:
             trace.write("music", "pause");
@@ -60,10 +47,10 @@ void traceAudio(Trace& trace, const engine::AudioEvent& e) {
             trace.write("music", "stop");
             break;
         case Kind::MusicVolume:
-            trace.write("volume", "music " + gameVolume(e.volume));
+            trace.write("volume", "music " + floatText(e.gameVolume));
             break;
         case Kind::EffectsVolume:
-            trace.write("volume", "effects " + gameVolume(e.volume));
+            trace.write("volume", "effects " + floatText(e.gameVolume));
             break;
     }
 }

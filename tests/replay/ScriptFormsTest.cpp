@@ -35,6 +35,7 @@ TEST(ScriptForms, AnErrorLaterInTheScriptKeepsNoCommands) {
 }
 
 struct TimedCase {
+    const char* name;
     const char* script;
     long frames;  // frames run by the script, after the first one at start
 };
@@ -50,11 +51,15 @@ TEST_P(TimedCommands, RunWholeFramesOfOneSixtieth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replay, TimedCommands,
-                         testing::Values(TimedCase{"wait 1", 60}, TimedCase{"wait 0.025", 2},
-                                         TimedCase{"wait 0.008", 0}, TimedCase{"frames 7", 7},
-                                         TimedCase{"frames 0", 0}, TimedCase{"tap 5 5", 0},
-                                         TimedCase{"drag 0 0 10 10", 11},
-                                         TimedCase{"drag 0 0 10 10 3", 4}));
+                         testing::Values(TimedCase{"WaitOneSecond", "wait 1", 60},
+                                         TimedCase{"WaitRoundsUp", "wait 0.025", 2},
+                                         TimedCase{"WaitRoundsDown", "wait 0.008", 0},
+                                         TimedCase{"Frames", "frames 7", 7},
+                                         TimedCase{"NoFrames", "frames 0", 0},
+                                         TimedCase{"TapTakesNone", "tap 5 5", 0},
+                                         TimedCase{"DragDefault", "drag 0 0 10 10", 11},
+                                         TimedCase{"DragThreeMoves", "drag 0 0 10 10 3", 4}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DragCommand, MovesEvenlyAndEndsOnTheEndPoint) {
     replay_testing::TestApp app;

@@ -54,9 +54,9 @@ TEST_P(TouchPositions, ArriveInDesignPointsOriginBottomLeft) {
 INSTANTIATE_TEST_SUITE_P(Replay, TouchPositions,
                          testing::Values(Surface{1024, 768}, Surface{800, 600}, Surface{1366, 768},
                                          Surface{600, 1024}),
-                         [](const auto& param) {
-                             return std::to_string(param.param.width) + "x" +
-                                    std::to_string(param.param.height);
+                         [](const auto& test) {
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
                          });
 
 // A menu at the window centre with one item 200 right and 100 up of it.

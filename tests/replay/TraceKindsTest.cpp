@@ -87,9 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                       engine::AudioEngine::instance().setBackgroundMusicVolume(7);
                       engine::AudioEngine::instance().setEffectsVolume(2.5f);
+                      engine::AudioEngine::instance().setEffectsVolume(12);
                   },
                   "volume",
-                  {"volume music 7", "volume effects 2.5"}},
+                  {"volume music 7", "volume effects 2.5", "volume effects 12"}},
         TraceCase{"store",
                   [] {
                       auto& store = engine::SettingsStore::instance();
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { engine::TextureCache::instance().removeUnusedTextures(); },
                   "textures",
                   {"textures remove-unused"}}),
-    [](const auto& param) { return std::string(param.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TraceFrames, LinesCarryTheNumberOfFramesRunSoFar) {
     replay_testing::TestApp app;

@@ -29,6 +29,21 @@ std::string makeFreshFolder() {
     return pattern;
 }
 
+// Commands that a phone could only deliver to a running scene.
+bool isInput(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Down:
+        case CommandKind::Move:
+        case CommandKind::Up:
+        case CommandKind::Tap:
+        case CommandKind::Drag:
+        case CommandKind::Back:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -90,6 +105,10 @@ int ReplayRunner::run(const std::vector<ScriptCommand>& commands) {
     return kExitOk;
 }
 
+void ReplayRunner::warn(int line, const std::string& message) {
+    errors_ << "replay: line " << line << ": " << message << '\n';
+}
+
 bool ReplayRunner::fail(const std::string& message) {
     errors_ << "replay: " << message << '\n';
     return false;
@@ -120,9 +139,6 @@ bool ReplayRunner::start() {
                                                    gl_->framebuffer()))
         return fail("renderer initialisation failed");
     if (!app_.start()) return fail("the app did not start");
-    // A phone draws the first frame before any finger can reach the screen, so the first
-    // scene is running when the script begins.
-    runFrames(1);
     return true;
 }
 
@@ -186,6 +202,8 @@ bool ReplayRunner::execute(const ScriptCommand& command) {
     using engine::TouchPhase;
     const std::vector<float>& n = command.numbers;
     engine::Director& director = engine::Director::instance();
+    if (isInput(command.kind) && !director.getRunningScene())
+        warn(command.line, "no scene runs before the first frame; this input is lost");
     switch (command.kind) {
         case CommandKind::Down:
             touch(TouchPhase::Began, {n[0], n[1]});

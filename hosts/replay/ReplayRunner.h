@@ -50,6 +50,7 @@ class ReplayRunner {
     void runFrames(long count);
     bool recreateSurface();
     bool shot(const std::string& name);
+    void warn(int line, const std::string& message);
     bool fail(const std::string& message);
     void finish();
 

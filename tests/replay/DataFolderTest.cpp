@@ -55,7 +55,7 @@ TEST_F(DataFolder, NoneGivenIsFreshPerRunAndRemovedAfter) {
 
 TEST(TraceOption, WritesTheTraceToTheFileInsteadOfStandardOutput) {
     const std::string traceFile = testing_support::makeTempDir("replay-trace") + "trace.txt";
-    auto out = replay_testing::runCommand("tap 10 20\n", {"--trace", traceFile});
+    auto out = replay_testing::runCommand("frames 1\ntap 10 20\n", {"--trace", traceFile});
     ASSERT_EQ(out.status, 0) << out.errors;
     EXPECT_EQ(out.trace, "");
     std::ifstream in(traceFile);

@@ -28,6 +28,7 @@ TEST(ReplayDeterminism, SameScriptGivesByteIdenticalTraceAndShots) {
 
     ASSERT_EQ(first.status, 0) << first.errors;
     ASSERT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(first.errors, "");
     EXPECT_NE(first.trace.find(" dump {"), std::string::npos);
     EXPECT_EQ(first.trace, second.trace);
     const std::string pictureA = readFile(shotsA + "walkthrough.png");

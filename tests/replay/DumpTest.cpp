@@ -43,7 +43,7 @@ class Dump : public testing::Test {
             engine::SettingsStore::instance().setBool("sound", true);
             engine::SettingsStore::instance().setFloat("speed", 0.3f);
         };
-        auto out = replay_testing::runInProcess("message set\ndump\n", app);
+        auto out = replay_testing::runInProcess("message set\nframes 1\ndump\n", app);
         ASSERT_EQ(out.status, 0) << out.errors;
         auto lines = linesOfKind(out.trace, "dump");
         ASSERT_EQ(lines.size(), 1u);

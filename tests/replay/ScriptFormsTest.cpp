@@ -37,7 +37,7 @@ TEST(ScriptForms, AnErrorLaterInTheScriptKeepsNoCommands) {
 struct TimedCase {
     const char* name;
     const char* script;
-    long frames;  // frames run by the script, after the first one at start
+    long frames;  // frames run by the script
 };
 
 class TimedCommands : public testing::TestWithParam<TimedCase> {};
@@ -46,24 +46,23 @@ TEST_P(TimedCommands, RunWholeFramesOfOneSixtieth) {
     replay_testing::TestApp app;
     auto out = replay_testing::runInProcess(std::string(GetParam().script) + "\ndump\n", app);
     ASSERT_EQ(out.status, 0) << out.errors;
-    // One frame at start, then the script's.
-    EXPECT_EQ(replay_testing::frameOfFirst(out.trace, "dump"), 1 + GetParam().frames);
+    EXPECT_EQ(replay_testing::frameOfFirst(out.trace, "dump"), GetParam().frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Replay, TimedCommands,
-                         testing::Values(TimedCase{"WaitOneSecond", "wait 1", 60},
-                                         TimedCase{"WaitRoundsUp", "wait 0.025", 2},
-                                         TimedCase{"WaitRoundsDown", "wait 0.008", 0},
-                                         TimedCase{"Frames", "frames 7", 7},
-                                         TimedCase{"NoFrames", "frames 0", 0},
-                                         TimedCase{"TapTakesNone", "tap 5 5", 0},
-                                         TimedCase{"DragDefault", "drag 0 0 10 10", 11},
-                                         TimedCase{"DragThreeMoves", "drag 0 0 10 10 3", 4}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replay, TimedCommands,
+    testing::Values(TimedCase{"WaitOneSecond", "wait 1", 60},
+                    TimedCase{"WaitRoundsUp", "wait 0.025", 2},
+                    TimedCase{"WaitRoundsDown", "wait 0.008", 0},
+                    TimedCase{"Frames", "frames 7", 7}, TimedCase{"NoFrames", "frames 0", 0},
+                    TimedCase{"TapTakesNone", "frames 1\ntap 5 5", 1},
+                    TimedCase{"DragDefault", "frames 1\ndrag 0 0 10 10", 12},
+                    TimedCase{"DragThreeMoves", "frames 1\ndrag 0 0 10 10 3", 5}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(DragCommand, MovesEvenlyAndEndsOnTheEndPoint) {
     replay_testing::TestApp app;
-    auto out = replay_testing::runInProcess("drag 100 200 400 500 3\n", app);
+    auto out = replay_testing::runInProcess("frames 1\ndrag 100 200 400 500 3\n", app);
     ASSERT_EQ(out.status, 0) << out.errors;
     EXPECT_EQ(replay_testing::linesOfKind(out.trace, "log"),
               (std::vector<std::string>{"log touch began 100 200", "log touch moved 200 300",

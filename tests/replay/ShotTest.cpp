@@ -44,7 +44,7 @@ class Shot : public testing::Test {
 };
 
 TEST_F(Shot, WritesAPngOfTheSurfaceSize) {
-    auto out = replay_testing::runInProcess("shot first\n", app, options);
+    auto out = replay_testing::runInProcess("frames 1\nshot first\n", app, options);
     ASSERT_EQ(out.status, 0) << out.errors;
     engine::ImageResult shot = engine::loadPng(options.shots + "first.png");
     ASSERT_TRUE(shot.ok) << shot.error;
@@ -57,8 +57,8 @@ TEST_F(Shot, WritesAPngOfTheSurfaceSize) {
 }
 
 TEST_F(Shot, ANewSurfaceShowsTheSamePicture) {
-    auto out =
-        replay_testing::runInProcess("shot before\nsurface\nframes 1\nshot after\n", app, options);
+    auto out = replay_testing::runInProcess(
+        "frames 1\nshot before\nsurface\nframes 1\nshot after\n", app, options);
     ASSERT_EQ(out.status, 0) << out.errors;
     const std::string before = readFile(options.shots + "before.png");
     EXPECT_FALSE(before.empty());

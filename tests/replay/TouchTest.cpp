@@ -34,7 +34,8 @@ TEST_P(TouchPositions, ArriveInDesignPointsOriginBottomLeft) {
     options.surfaceWidth = GetParam().width;
     options.surfaceHeight = GetParam().height;
     TestApp app;
-    auto out = runInProcess("down 100 700\nmove 512.5 384.25\nup 1000 10\n", app, options);
+    auto out =
+        runInProcess("frames 1\ndown 100 700\nmove 512.5 384.25\nup 1000 10\n", app, options);
     ASSERT_EQ(out.status, 0) << out.errors;
 
     auto lines = linesOfKind(out.trace, "log");
@@ -75,7 +76,7 @@ class MenuTap : public testing::Test {
         options.surfaceHeight = 1000;
     }
     std::vector<std::string> firedOrTouched(const std::string& script) {
-        auto out = runInProcess(script, app, options);
+        auto out = runInProcess("frames 1\n" + script, app, options);
         EXPECT_EQ(out.status, 0) << out.errors;
         std::vector<std::string> seen;
         for (const std::string& line : linesOfKind(out.trace, "log"))

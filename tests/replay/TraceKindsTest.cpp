@@ -42,7 +42,7 @@ TEST_P(TraceKinds, ShowAsTheirOwnLines) {
     replay_testing::TestApp app;
     app.methods = hostMethods();
     app.onMessage = [](const std::string&) { GetParam().cause(); };
-    auto out = runInProcess("message go\nframes 1\n", app);
+    auto out = runInProcess("frames 1\nmessage go\nframes 1\n", app);
     ASSERT_EQ(out.status, 0) << out.errors;
     EXPECT_EQ(linesOfKind(out.trace, GetParam().kind), GetParam().lines) << out.trace;
 }
@@ -133,8 +133,8 @@ TEST(TraceFrames, LinesCarryTheNumberOfFramesRunSoFar) {
     auto out = runInProcess("frames 4\ntap 1 1\nwait 0.05\ndump\n", app);
     ASSERT_EQ(out.status, 0) << out.errors;
     EXPECT_EQ(replay_testing::frameOfFirst(out.trace, "scene"), 0);
-    EXPECT_EQ(replay_testing::frameOfFirst(out.trace, "log"), 5);
-    EXPECT_EQ(replay_testing::frameOfFirst(out.trace, "dump"), 8);
+    EXPECT_EQ(replay_testing::frameOfFirst(out.trace, "log"), 4);
+    EXPECT_EQ(replay_testing::frameOfFirst(out.trace, "dump"), 7);
 }
 
 class WithoutMethod : public testing::Test {
@@ -165,6 +165,16 @@ TEST_F(WithoutMethod, OthersStayOffered) {
     auto out = run({"isAdReady"});
     ASSERT_EQ(out.status, 0) << out.errors;
     EXPECT_EQ(linesOfKind(out.trace, "host"), std::vector<std::string>{"host share x"});
+}
+
+TEST(ReplayStart, InputBeforeTheFirstFrameIsLostWithAWarning) {
+    replay_testing::TestApp app;
+    auto out = runInProcess("# first\ntap 1 1\nframes 1\n", app);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.errors,
+              "replay: line 2: no scene runs before the first frame; this input is lost\n");
+    EXPECT_TRUE(linesOfKind(out.trace, "log").empty()) << out.trace;
+    EXPECT_EQ(linesOfKind(out.trace, "scene").size(), 2u) << out.trace;
 }
 
 TEST(ReplayStart, AFailedStartIsStatusOne) {

@@ -239,10 +239,9 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world) {
         uint32_t rgba = packColor(c, getOpacity());
         Vec2 centre = shownPosition(p);
         float half = p.size / 2;
-        Vec2 corners[4] = {world.apply(centre + Vec2{-half, -half}),
-                           world.apply(centre + Vec2{half, -half}),
-                           world.apply(centre + Vec2{-half, half}),
-                           world.apply(centre + Vec2{half, half})};
+        Vec2 corners[4] = {
+            world.apply(centre + Vec2{-half, -half}), world.apply(centre + Vec2{half, -half}),
+            world.apply(centre + Vec2{-half, half}), world.apply(centre + Vec2{half, half})};
         // Corners: bottom left, bottom right, top left, top right.
         QuadVertex quad[4] = {
             {corners[0].x, corners[0].y, u0, v0, rgba},

@@ -7,6 +7,7 @@
 
 #include "engine/Director.h"
 #include "engine/HeadlessGL.h"
+#include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 

@@ -97,7 +97,7 @@ class ParticleSystem : public Node {
     struct Random {
         uint64_t state;
         uint64_t next();
-        float unit();                      // [0, 1)
+        float unit();                               // [0, 1)
         float around(float value, float variance);  // value +- variance
     };
     void emit();

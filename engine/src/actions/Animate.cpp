@@ -62,7 +62,8 @@ void Animate::update(float progress) {
     const float delay = animation_.getDelayPerFrame();
     long frame = last;
     if (delay > kTimeEpsilon && progress < 1.0f)
-        frame = std::clamp(long(std::floor((progress * duration_ + kTimeEpsilon) / delay)), 0L, last);
+        frame =
+            std::clamp(long(std::floor((progress * duration_ + kTimeEpsilon) / delay)), 0L, last);
     if (frame == shown_) return;
     shown_ = frame;
     sprite_->setTexture(textures_[size_t(frame)]);

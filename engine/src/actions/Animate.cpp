@@ -10,16 +10,21 @@
 
 namespace engine {
 
-Animation::Animation(std::vector<std::string> fileNames, float delayPerFrame)
-    : delay_(delayPerFrame) {
-    for (auto& name : fileNames)
-        addFrame(std::move(name));
+Animation Animation::withFiles(const std::vector<std::string>& fileNames, float delayPerFrame) {
+    Animation animation;
+    animation.delay_ = delayPerFrame;
+    for (const auto& name : fileNames)
+        animation.addFrame(name);
+    return animation;
 }
 
-Animation::Animation(std::vector<std::shared_ptr<Texture>> textures, float delayPerFrame)
-    : delay_(delayPerFrame) {
-    for (auto& texture : textures)
-        addFrame(std::move(texture));
+Animation Animation::withTextures(const std::vector<std::shared_ptr<Texture>>& textures,
+                                  float delayPerFrame) {
+    Animation animation;
+    animation.delay_ = delayPerFrame;
+    for (const auto& texture : textures)
+        animation.addFrame(texture);
+    return animation;
 }
 
 void Animation::addFrame(const std::string& fileName) {

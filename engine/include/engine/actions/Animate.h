@@ -16,8 +16,9 @@ class Texture;
 class Animation {
   public:
     Animation() = default;
-    Animation(std::vector<std::string> fileNames, float delayPerFrame);
-    Animation(std::vector<std::shared_ptr<Texture>> textures, float delayPerFrame);
+    static Animation withFiles(const std::vector<std::string>& fileNames, float delayPerFrame);
+    static Animation withTextures(const std::vector<std::shared_ptr<Texture>>& textures,
+                                  float delayPerFrame);
 
     void addFrame(const std::string& fileName);
     void addFrame(std::shared_ptr<Texture> texture);

@@ -39,7 +39,8 @@ inline std::shared_ptr<engine::Scene> makeScene(int count,
         sprite->setPosition(20 + float(i % kColumns) * kSpacingX,
                             20 + float((i / kColumns) % 25) * kSpacingY);
         engine::Sprite* raw = sprite.get();
-        sprite->scheduleUpdate([raw](float) { raw->setRotation(raw->getRotation() + kTurnPerFrame); });
+        sprite->scheduleUpdate(
+            [raw](float) { raw->setRotation(raw->getRotation() + kTurnPerFrame); });
         scene->addChild(sprite);
     }
     scene->onEnter();

@@ -19,7 +19,8 @@ constexpr int kFramesPerRound = 50;
 struct Context {
     std::unique_ptr<engine::HeadlessGL> gl = engine::HeadlessGL::create(1024, 768);
     Context() {
-        if (gl) engine::Director::instance().initRenderer(gl->width(), gl->height(), gl->framebuffer());
+        if (gl)
+            engine::Director::instance().initRenderer(gl->width(), gl->height(), gl->framebuffer());
     }
 };
 

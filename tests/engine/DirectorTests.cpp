@@ -12,7 +12,7 @@ namespace {
 // Replaces its own scene from inside its touch handler, then keeps using its members, which
 // must still be alive.
 class SelfReplacingLayer : public engine::Layer {
-public:
+  public:
     explicit SelfReplacingLayer(bool* destroyed) : destroyed_(destroyed) { setTouchEnabled(true); }
     ~SelfReplacingLayer() override { *destroyed_ = true; }
     void touchesEnded(const engine::TouchSet&) override {
@@ -24,7 +24,7 @@ public:
     }
     bool stillHereAfterReplace = false;
 
-private:
+  private:
     bool* destroyed_;
     int handled_ = 0;
 };

@@ -1,6 +1,7 @@
 // Draw order, bounding boxes and the transform rules nodes follow.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,19 @@ namespace {
 
 // Records its name into a shared list when it draws.
 class DrawRecorder : public Node {
-public:
-    DrawRecorder(std::string name, std::vector<std::string>* log) : name_(std::move(name)), log_(log) {}
+  public:
+    DrawRecorder(std::string name, std::vector<std::string>* log)
+        : name_(std::move(name)), log_(log) {}
     void draw(engine::Renderer&, const engine::Affine&) override { log_->push_back(name_); }
 
-private:
+  private:
     std::string name_;
     std::vector<std::string>* log_;
 };
 
-void drawOrder(Node& root) { root.visit(engine::Renderer::instance(), engine::Affine{}); }
+void drawOrder(Node& root) {
+    root.visit(engine::Renderer::instance(), engine::Affine{});
+}
 
 }  // namespace
 
@@ -64,6 +68,7 @@ struct BoxCase {
     engine::Vec2 anchor;
     float scaleX, scaleY, rotation;
     Rect expected;
+    friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NodeBoundingBox : public ::testing::TestWithParam<BoxCase> {};
@@ -88,12 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoxCase{"anchorBottomLeft", {0, 0}, 1, 1, 0, {200, 300, 100, 50}},
                       BoxCase{"anchorCentre", {0.5f, 0.5f}, 1, 1, 0, {150, 275, 100, 50}},
                       BoxCase{"anchorTopRight", {1, 1}, 1, 1, 0, {100, 250, 100, 50}},
-                      BoxCase{"scaledAboutAnchor", {0.5f, 0.5f}, 2, 0.5f, 0, {100, 287.5f, 200, 25}},
+                      BoxCase{
+                          "scaledAboutAnchor", {0.5f, 0.5f}, 2, 0.5f, 0, {100, 287.5f, 200, 25}},
                       BoxCase{"mirrored", {0, 0}, -1, 1, 0, {100, 300, 100, 50}},
                       // Clockwise on screen: the right edge swings down.
                       BoxCase{"quarterTurnClockwise", {0, 0}, 1, 1, 90, {200, 200, 50, 100}},
                       BoxCase{"halfTurnAboutCentre", {0.5f, 0.5f}, 1, 1, 180, {150, 275, 100, 50}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(NodeTransform, ClockwiseRotationMovesPointsAsOnScreen) {
     auto node = Node::make();

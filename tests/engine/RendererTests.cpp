@@ -12,12 +12,13 @@ namespace {
 
 engine::Image solid(int w, int h, engine::Color4B c) {
     engine::Image image{w, h, {}};
-    for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
+    for (int i = 0; i < w * h; ++i)
+        image.rgba.insert(image.rgba.end(), {c.r, c.g, c.b, c.a});
     return image;
 }
 
 class RendererTest : public testing_support::GLTest {
-protected:
+  protected:
     std::shared_ptr<engine::Layer> layer = std::make_shared<engine::Layer>();
 };
 
@@ -67,8 +68,8 @@ TEST_F(RendererTest, SpriteShowsItsTextureWhereItIsPlaced) {
     };
     EXPECT_EQ(pixel(50, 767 - 50)[1], 255);  // inside: green
     EXPECT_EQ(pixel(50, 767 - 50)[0], 0);
-    EXPECT_EQ(pixel(150, 767 - 50)[1], 0);   // right of it: the black clear colour
-    EXPECT_EQ(pixel(50, 767 - 150)[1], 0);   // above it
+    EXPECT_EQ(pixel(150, 767 - 50)[1], 0);  // right of it: the black clear colour
+    EXPECT_EQ(pixel(50, 767 - 150)[1], 0);  // above it
 }
 
 TEST_F(RendererTest, RegionTextureShowsOnlyItsPartOfThePage) {

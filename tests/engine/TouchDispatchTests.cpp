@@ -1,6 +1,7 @@
 // Touch delivery: menus claim touches that begin on their items; layers get the rest.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ namespace {
 
 // A layer that writes what it receives into a list.
 class RecordingLayer : public engine::Layer {
-public:
+  public:
     RecordingLayer() { setTouchEnabled(true); }
     void touchesBegan(const engine::TouchSet& t) override { record("began", t); }
     void touchesMoved(const engine::TouchSet& t) override { record("moved", t); }
@@ -22,7 +23,7 @@ public:
     std::vector<std::string> events;
     engine::Vec2 lastLocation;
 
-private:
+  private:
     void record(const char* what, const engine::TouchSet& touches) {
         events.push_back(what);
         lastLocation = touches.front().location;
@@ -43,7 +44,7 @@ void tap(float x, float y) {
 constexpr float kItemX = 612, kItemY = 434;
 
 class MenuTouch : public testing_support::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         layer = std::make_shared<RecordingLayer>();
@@ -93,6 +94,7 @@ TEST_F(MenuTouch, TouchBeganElsewhereGoesToLayerEvenIfItEndsOnItem) {
 struct NotClaimingCase {
     const char* name;
     void (*prepare)(engine::Menu& menu, engine::MenuItemImage& item, engine::Layer& layer);
+    friend void PrintTo(const NotClaimingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuNotClaiming : public MenuTouch, public ::testing::WithParamInterface<NotClaimingCase> {};
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                             holder->setVisible(false);
                             layer->addChild(holder);
                         }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(MenuTouch, DisabledLayerGetsNothingAndCanBeEnabledAgain) {
     layer->setTouchEnabled(false);

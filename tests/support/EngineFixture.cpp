@@ -5,7 +5,9 @@
 
 namespace testing_support {
 
-void EngineTest::SetUp() { engine::Director::instance().reset(); }
+void EngineTest::SetUp() {
+    engine::Director::instance().reset();
+}
 
 void EngineTest::TearDown() {
     engine::Director::instance().reset();
@@ -21,15 +23,16 @@ std::shared_ptr<engine::Scene> EngineTest::runLayer(std::shared_ptr<engine::Laye
 }
 
 void EngineTest::frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Director::instance().mainLoop();
+    for (int i = 0; i < n; ++i)
+        engine::Director::instance().mainLoop();
 }
 
 void GLTest::SetUp() {
     EngineTest::SetUp();
     gl_ = engine::HeadlessGL::create(1024, 768);
     ASSERT_TRUE(gl_) << "no headless GL context";
-    ASSERT_TRUE(engine::Director::instance().initRenderer(gl_->width(), gl_->height(),
-                                                          gl_->framebuffer()));
+    ASSERT_TRUE(
+        engine::Director::instance().initRenderer(gl_->width(), gl_->height(), gl_->framebuffer()));
 }
 
 void GLTest::TearDown() {

@@ -14,7 +14,7 @@
 namespace testing_support {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Runs the layer in a new scene and lets one frame pass so that it is the running scene.
@@ -24,7 +24,7 @@ protected:
 };
 
 class GLTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // The surface, top row first, after drawing the current state.

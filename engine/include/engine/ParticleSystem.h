@@ -2,7 +2,7 @@
 // A particle emitter node: particles leave from the node's origin (spread by the position
 // variance) in its own space, move under gravity with a sideways sway, grow or shrink and fade
 // over their life. Randomness comes from the system's own seeded generator, so the same settings
-// give the same particles on every run.
+// give the same particles on every run (two systems differ only when given different seeds).
 #include <cstdint>
 #include <memory>
 #include <string>

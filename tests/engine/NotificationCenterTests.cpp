@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
 #include "engine/NotificationCenter.h"
 
 namespace {
@@ -115,3 +116,16 @@ TEST_F(NotificationCenterTest, PostFromInsideAnObserverRunsToTheEndFirst) {
 }
 
 }  // namespace
+
+TEST(NotificationCenterNodeOwner, ReleasedNodesObserversNeverRunAgain) {
+    auto& center = NotificationCenter::instance();
+    int calls = 0;
+    {
+        auto node = engine::Node::make();
+        center.addObserver(node.get(), "ping", [&calls] { ++calls; });
+        center.post("ping");
+    }
+    center.post("ping");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(center.observerCount("ping"), 0u);
+}

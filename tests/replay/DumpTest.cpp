@@ -4,7 +4,9 @@
 
 #include "ReplayFixture.h"
 #include "TestLayer.h"
+#include "engine/Actions.h"
 #include "engine/Menu.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 
@@ -34,7 +36,10 @@ class Dump : public testing::Test {
             sprite->setRotation(0.1f);
             sprite->setOpacity(128);
             sprite->setVisible(false);
+            // A move to where it already is: running, yet it leaves the position alone.
+            sprite->runAction(engine::MoveTo::create(10, {10, 20}));
             layer.addChild(sprite, 2, 7);
+            layer.addChild(engine::ParticleSystem::createSnow(4), 3);
             auto item = engine::MenuItemImage::create("missing-button.png", "");
             item->setEnabled(false);
             layer.addChild(engine::Menu::create(item), 1);
@@ -103,7 +108,9 @@ TEST_F(Dump, TreeHasEveryNodeFieldAndChildrenInDrawingOrder) {
     EXPECT_EQ(number(field(sprite, "scale"), 1), 0.5f);
     EXPECT_EQ(json_integer_value(field(sprite, "opacity")), 128);
     EXPECT_TRUE(json_is_false(field(sprite, "visible")));
-    EXPECT_EQ(json_integer_value(field(sprite, "actions")), 0);
+    EXPECT_EQ(json_integer_value(field(sprite, "actions")), 1);
+    EXPECT_EQ(json_integer_value(field(menu, "actions")), 0);
+    EXPECT_STREQ(json_string_value(field(child(layerJson, 2), "kind")), "particles");
     EXPECT_EQ(json_array_size(field(sprite, "box")), 4u);
     EXPECT_FALSE(field(sprite, "enabled"));
     EXPECT_FALSE(field(sprite, "class"));

@@ -25,7 +25,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::string part;
     std::istringstream stream(text);
-    while (std::getline(stream, part, separator)) parts.push_back(part);
+    while (std::getline(stream, part, separator))
+        parts.push_back(part);
     if (!text.empty() && text.back() == separator) parts.emplace_back();
     return parts;
 }
@@ -70,7 +71,8 @@ class RowParser {
         }
         if (sound) {
             if (cells[1] != kNoSize || cells[2] != kNoSize) {
-                return fail(error, "sound '" + row.file + "' has no size: width and height are '-'");
+                return fail(error,
+                            "sound '" + row.file + "' has no size: width and height are '-'");
             }
         } else {
             if (!parseSide(cells[1], row.width)) return failSide(error, "width", cells[1]);

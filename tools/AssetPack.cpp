@@ -1,7 +1,11 @@
 #include "AssetPack.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "PlaceholderArt.h"
 #include "PlaceholderSound.h"
@@ -12,6 +16,8 @@
 namespace assettools {
 
 namespace {
+
+constexpr unsigned kMaxWorkers = 4;  // beyond this the disk, not the drawing, sets the pace
 
 std::string inFolder(const std::string& folder, const std::string& file) {
     return (std::filesystem::path(folder) / file).string();
@@ -24,24 +30,43 @@ std::string sizeText(int width, int height) {
 }  // namespace
 
 MakeResult makePack(const std::vector<AssetRow>& rows, const std::string& folder) {
-    MakeResult result;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return {false, "cannot create " + folder + ": " + error.message(), 0, 0};
-    for (const AssetRow& row : rows) {
-        std::string path = inFolder(folder, row.file);
-        engine::WriteResult written;
-        if (row.isSound()) {
-            written = engine::writeFileAtomically(path, placeholderSound(row.file));
-            ++result.sounds;
-        } else {
-            engine::Image image = drawPlaceholder(row.file, row.width, row.height, row.look);
-            written = engine::savePng(image, path, true);
-            ++result.pictures;
+
+    // Files are independent, so workers take rows in turn; the bytes do not depend on which
+    // worker wrote them.
+    std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::string failure;
+    auto work = [&] {
+        for (size_t i = next++; i < rows.size(); i = next++) {
+            const AssetRow& row = rows[i];
+            std::string path = inFolder(folder, row.file);
+            engine::WriteResult written =
+                row.isSound()
+                    ? engine::writeFileAtomically(path, placeholderSound(row.file))
+                    : engine::savePng(drawPlaceholder(row.file, row.width, row.height, row.look),
+                                      path, true);
+            if (!written.ok) {
+                std::lock_guard lock(failureLock);
+                if (failure.empty()) failure = path + ": " + written.error;
+            }
         }
-        if (!written.ok) return {false, path + ": " + written.error, 0, 0};
-    }
+    };
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+    std::vector<std::thread> threads;
+    for (unsigned n = 1; n < workers; ++n)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& thread : threads)
+        thread.join();
+    if (!failure.empty()) return {false, failure, 0, 0};
+
+    MakeResult result;
     result.ok = true;
+    for (const AssetRow& row : rows)
+        ++(row.isSound() ? result.sounds : result.pictures);
     return result;
 }
 

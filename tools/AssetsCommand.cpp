@@ -71,9 +71,12 @@ int make(const std::vector<assettools::AssetRow>& rows, const std::string& folde
 
 int check(const std::vector<assettools::AssetRow>& rows, const std::string& folder) {
     assettools::CheckReport report = assettools::checkPack(rows, folder);
-    for (const std::string& file : report.missing) std::printf("missing: %s\n", file.c_str());
-    for (const std::string& line : report.unreadable) std::printf("unreadable: %s\n", line.c_str());
-    for (const std::string& line : report.wrongSize) std::printf("warning: %s\n", line.c_str());
+    for (const std::string& file : report.missing)
+        std::printf("missing: %s\n", file.c_str());
+    for (const std::string& line : report.unreadable)
+        std::printf("unreadable: %s\n", line.c_str());
+    for (const std::string& line : report.wrongSize)
+        std::printf("warning: %s\n", line.c_str());
     std::printf("%zu files checked: %zu missing, %zu unreadable, %zu of unexpected size\n",
                 rows.size(), report.missing.size(), report.unreadable.size(),
                 report.wrongSize.size());

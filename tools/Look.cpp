@@ -59,8 +59,8 @@ LookResult parseLook(const std::string& text) {
     std::string shapeWord, colourWord, extra;
     words >> shapeWord >> colourWord;
     if (shapeWord.empty() || colourWord.empty() || (words >> extra)) {
-        return {false, "expected a shape and a colour, like 'circle #ff0000', got '" + text + "'",
-                {}};
+        return {
+            false, "expected a shape and a colour, like 'circle #ff0000', got '" + text + "'", {}};
     }
     LookResult result;
     bool known = false;
@@ -70,7 +70,8 @@ LookResult parseLook(const std::string& text) {
             known = true;
         }
     }
-    if (!known) return {false, "unknown shape '" + shapeWord + "' (one of " + shapeList() + ")", {}};
+    if (!known)
+        return {false, "unknown shape '" + shapeWord + "' (one of " + shapeList() + ")", {}};
     if (!parseColour(colourWord, result.look.colour)) {
         return {false, "colour '" + colourWord + "' is not #rrggbb or #rrggbbaa", {}};
     }

@@ -7,7 +7,8 @@ namespace assettools {
 
 inline uint32_t nameHash(const std::string& name) {
     uint32_t hash = 2166136261u;
-    for (unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    for (unsigned char c : name)
+        hash = (hash ^ c) * 16777619u;
     return hash;
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kRimDivisor = 24;  // rim width is the shorter side over this, 1 to kMaxRim
 constexpr int kMaxRim = 3;
+constexpr int kFlakeRim = 1;      // flakes are small: a wide rim would make rings of them
 constexpr int kRimShade = 60;     // percent of the fill's brightness
 constexpr int kStripeShade = 80;  // the zigzag of a curl
 constexpr int kStripePeriod = 8;  // pixels per light and dark stripe pair
@@ -60,15 +61,17 @@ class Canvas {
     }
 
     void paintShape(const Look& look) {
-        int rim = std::clamp(std::min(width_, height_) / kRimDivisor, 1, kMaxRim);
+        int rim = look.shape == Shape::Dots
+                      ? kFlakeRim
+                      : std::clamp(std::min(width_, height_) / kRimDivisor, 1, kMaxRim);
         Rgba rimColour = shade(look.colour, kRimShade);
         Rgba stripeColour = shade(look.colour, kStripeShade);
         int centre = width_ / 2;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
                 if (!covered(x, y)) continue;
-                bool edge = !covered(x - rim, y) || !covered(x + rim, y) ||
-                            !covered(x, y - rim) || !covered(x, y + rim);
+                bool edge = !covered(x - rim, y) || !covered(x + rim, y) || !covered(x, y - rim) ||
+                            !covered(x, y + rim);
                 if (edge) {
                     set(x, y, rimColour);
                 } else if (look.shape == Shape::Curl && isCurlStripe(x - centre, y)) {
@@ -82,14 +85,20 @@ class Canvas {
 
     // Text pixels outside the shape are left out, so the outside stays transparent.
     void paintLabel(const Label& label, const Rgba& colour) {
-        for (size_t i = 0; i < label.text.size(); ++i) {
-            const Glyph& glyph = glyphFor(label.text[i]);
-            for (int gy = 0; gy < kGlyphHeight; ++gy) {
-                for (int gx = 0; gx < kGlyphWidth; ++gx) {
-                    if (!glyphPixel(glyph, gx, gy)) continue;
-                    int along = (static_cast<int>(i) * kGlyphAdvance + gx) * label.scale;
-                    int across = gy * label.scale;
-                    paintBlock(label, along, across, colour);
+        for (size_t row = 0; row < label.lines.size(); ++row) {
+            const std::string& line = label.lines[row];
+            // Each line centred across the label's box.
+            int indent = label.vertical ? 0 : (label.box.width - textWidth(line) * label.scale) / 2;
+            int top = static_cast<int>(row) * (kGlyphHeight + kLineSpacing) * label.scale;
+            for (size_t i = 0; i < line.size(); ++i) {
+                const Glyph& glyph = glyphFor(line[i]);
+                for (int gy = 0; gy < kGlyphHeight; ++gy) {
+                    for (int gx = 0; gx < kGlyphWidth; ++gx) {
+                        if (!glyphPixel(glyph, gx, gy)) continue;
+                        int along =
+                            indent + (static_cast<int>(i) * kGlyphAdvance + gx) * label.scale;
+                        paintBlock(label, along, top + gy * label.scale, colour);
+                    }
                 }
             }
         }
@@ -118,7 +127,7 @@ class Canvas {
 engine::Image drawPlaceholder(const std::string& file, int width, int height, const Look& look) {
     Canvas canvas(width, height, shapeMask(look.shape, width, height, nameHash(file)));
     Label label = fitLabel(file, labelArea(look.shape, width, height));
-    if (look.shape == Shape::Dots && !label.text.empty()) {
+    if (look.shape == Shape::Dots && !label.lines.empty()) {
         // Flakes alone cannot carry text: the name gets a plate of the same colour.
         int pad = 2 * label.scale;
         canvas.cover({label.box.x - pad, label.box.y - pad, label.box.width + 2 * pad,

@@ -19,7 +19,8 @@ constexpr int kBitsPerSample = 16;
 constexpr int kChannels = 1;
 
 void putU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 void putU16(std::string& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xff));
@@ -36,7 +37,7 @@ int16_t sampleAt(int n, int samples, int hz) {
     int phase = n % period;
     int half = period / 2;
     int ramp = phase < half ? phase : period - phase;  // 0 .. half
-    int value = (4 * ramp - period) * kPeak / period;   // -kPeak .. +kPeak
+    int value = (4 * ramp - period) * kPeak / period;  // -kPeak .. +kPeak
     int fade = kSampleRate * kFadeMs / 1000;
     int edge = n < samples - n ? n : samples - n;
     if (edge < fade) value = value * edge / fade;
@@ -67,7 +68,8 @@ std::string placeholderSound(const std::string& file) {
     out += "data";
     putU32(out, kDataBytes);
     int hz = pitchFor(file);
-    for (int n = 0; n < kSamples; ++n) putU16(out, static_cast<uint16_t>(sampleAt(n, kSamples, hz)));
+    for (int n = 0; n < kSamples; ++n)
+        putU16(out, static_cast<uint16_t>(sampleAt(n, kSamples, hz)));
     return out;
 }
 

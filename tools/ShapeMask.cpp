@@ -8,9 +8,9 @@ namespace assettools {
 
 namespace {
 
-constexpr float kRoundCornerShare = 0.25f;   // corner radius over the shorter side
-constexpr float kStrandTipShare = 0.4f;      // strand width at the tip over width at the root
-constexpr float kStarInnerShare = 0.45f;     // inner over outer radius of the star
+constexpr float kRoundCornerShare = 0.25f;  // corner radius over the shorter side
+constexpr float kStrandTipShare = 0.4f;     // strand width at the tip over width at the root
+constexpr float kStarInnerShare = 0.45f;    // inner over outer radius of the star
 constexpr int kStarPoints = 5;
 constexpr int kPixelsPerFlake = 5000;
 constexpr int kMinFlakes = 3;
@@ -121,38 +121,54 @@ PixelRect centred(int width, int height, float widthShare, float heightShare) {
 std::vector<uint8_t> shapeMask(Shape shape, int width, int height, uint32_t seed) {
     std::vector<uint8_t> mask(static_cast<size_t>(width) * height, 0);
     switch (shape) {
-        case Shape::Rect: std::fill(mask.begin(), mask.end(), 1); break;
-        case Shape::Round: fillByTest(mask, width, height, inRound); break;
-        case Shape::Circle: fillByTest(mask, width, height, inCircle); break;
+        case Shape::Rect:
+            std::fill(mask.begin(), mask.end(), 1);
+            break;
+        case Shape::Round:
+            fillByTest(mask, width, height, inRound);
+            break;
+        case Shape::Circle:
+            fillByTest(mask, width, height, inCircle);
+            break;
         case Shape::Strand:
-        case Shape::Curl: fillByTest(mask, width, height, inStrand); break;
-        case Shape::Dots: fillDots(mask, width, height, seed); break;
-        case Shape::Star: fillStar(mask, width, height); break;
+        case Shape::Curl:
+            fillByTest(mask, width, height, inStrand);
+            break;
+        case Shape::Dots:
+            fillDots(mask, width, height, seed);
+            break;
+        case Shape::Star:
+            fillStar(mask, width, height);
+            break;
     }
     return mask;
 }
 
 PixelRect labelArea(Shape shape, int width, int height) {
-    constexpr float kCircleInner = 0.7f;      // a little under 1/sqrt(2)
+    constexpr float kCircleInner = 0.7f;  // a little under 1/sqrt(2)
     constexpr float kRoundInner = 0.85f;
-    constexpr float kStrandLabelLength = 0.6f;  // the middle of the strand, away from the tip
+    constexpr float kStrandLabelLength = 0.72f;  // the middle of the strand, off the tip
     constexpr float kStarInnerWidth = 0.42f;
     constexpr float kStarInnerHeight = 0.3f;
     switch (shape) {
         case Shape::Rect:
-        case Shape::Dots: return centred(width, height, 1.0f, 1.0f);
-        case Shape::Round: return centred(width, height, kRoundInner, kRoundInner);
-        case Shape::Circle: return centred(width, height, kCircleInner, kCircleInner);
+        case Shape::Dots:
+            return centred(width, height, 1.0f, 1.0f);
+        case Shape::Round:
+            return centred(width, height, kRoundInner, kRoundInner);
+        case Shape::Circle:
+            return centred(width, height, kCircleInner, kCircleInner);
         case Shape::Strand:
         case Shape::Curl: {
             // Narrowest width along the label's length, at its upper end.
             float top = height * (1 - kStrandLabelLength) / 2;
-            float share = 2 * strandHalfWidth(top, static_cast<float>(width),
-                                              static_cast<float>(height)) /
-                          width;
+            float share =
+                2 * strandHalfWidth(top, static_cast<float>(width), static_cast<float>(height)) /
+                width;
             return centred(width, height, share, kStrandLabelLength);
         }
-        case Shape::Star: return centred(width, height, kStarInnerWidth, kStarInnerHeight);
+        case Shape::Star:
+            return centred(width, height, kStarInnerWidth, kStarInnerHeight);
     }
     return {};
 }

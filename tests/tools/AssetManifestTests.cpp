@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kHeader + "a.png\t10\t10\trect #000000\tX\n\na.png\t10\t10\trect #000000\tY\n",
                     "line 4: 'a.png' is already listed on line 2"},
         BadManifest{"OnlyComments", kHeader + "\n# nothing yet\n", "the manifest lists no files"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AssetManifest, UnreadableFileIsAnError) {
     auto result = assettools::loadManifest("/nonexistent/manifest.tsv");

@@ -25,21 +25,23 @@ const char* const kSmallManifest =
     "Click.mp3\t-\t-\ttone\tHelloWorld\n"
     "S_Object Select.m4a\t-\t-\ttone\tDesign\n";
 
-struct Run {
+struct CommandRun {
     int status = -1;
     std::string output;  // standard output and error together
 };
 
-Run runBinary(const std::vector<std::string>& args) {
+CommandRun runBinary(const std::vector<std::string>& args) {
     std::string command = "'" + testing_support::santaSalonBin() + "'";
-    for (const std::string& arg : args) command += " '" + arg + "'";
+    for (const std::string& arg : args)
+        command += " '" + arg + "'";
     command += " 2>&1";
-    Run run;
+    CommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.output.append(buffer, n);
     int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -71,11 +73,11 @@ class AssetsCommand : public ::testing::Test {
 
 TEST_F(AssetsCommand, MakeWritesEveryFileOfTheShippedManifestAtItsSize) {
     ASSERT_EQ(runAssetsCommand({"make", pack_}), 0);
-    auto manifest =
-        assettools::loadManifest(testing_support::sourceDir() + "/assets/manifest.tsv");
+    auto manifest = assettools::loadManifest(testing_support::sourceDir() + "/assets/manifest.tsv");
     ASSERT_TRUE(manifest.ok) << manifest.error;
     size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(pack_)) files += entry.is_regular_file();
+    for (const auto& entry : fs::directory_iterator(pack_))
+        files += entry.is_regular_file();
     EXPECT_EQ(files, manifest.rows.size());
     for (const auto& row : manifest.rows) {
         std::string path = pack_ + "/" + row.file;
@@ -89,7 +91,9 @@ TEST_F(AssetsCommand, MakeWritesEveryFileOfTheShippedManifestAtItsSize) {
         EXPECT_EQ(decoded.image.height, row.height) << row.file;
         bool clearCorner =
             row.look.shape != assettools::Shape::Rect && row.look.shape != assettools::Shape::Dots;
-        if (clearCorner) EXPECT_EQ(decoded.image.rgba[3], 0) << row.file << " top-left corner";
+        if (clearCorner) {
+            EXPECT_EQ(decoded.image.rgba[3], 0) << row.file << " top-left corner";
+        }
     }
 }
 
@@ -103,7 +107,7 @@ TEST_F(AssetsCommand, MakeGivesTheSameBytesEveryTime) {
 
 TEST_F(AssetsCommand, CheckOfACompletePackPasses) {
     ASSERT_EQ(make(pack_), 0);
-    Run run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("5 files checked: 0 missing"), std::string::npos) << run.output;
 }
@@ -112,7 +116,7 @@ TEST_F(AssetsCommand, CheckListsRemovedFilesAndFails) {
     ASSERT_EQ(make(pack_), 0);
     fs::remove(pack_ + "/ball.png");
     fs::remove(pack_ + "/S_Object Select.m4a");
-    Run run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("missing: ball.png\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("missing: S_Object Select.m4a\n"), std::string::npos) << run.output;
@@ -123,7 +127,7 @@ TEST_F(AssetsCommand, CheckWarnsAboutAnUnexpectedSizeButPasses) {
     ASSERT_EQ(make(pack_), 0);
     engine::Image small{5, 4, std::vector<uint8_t>(5 * 4 * 4, 255)};
     ASSERT_TRUE(engine::savePng(small, pack_ + "/ball.png", true).ok);
-    Run run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("warning: ball.png is 5x4, expected 40x30"), std::string::npos)
         << run.output;
@@ -132,7 +136,7 @@ TEST_F(AssetsCommand, CheckWarnsAboutAnUnexpectedSizeButPasses) {
 TEST_F(AssetsCommand, CheckFailsOnAPictureThatIsNotAPng) {
     ASSERT_EQ(make(pack_), 0);
     std::ofstream(pack_ + "/Bg.png") << "GIF89a";
-    Run run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("unreadable: Bg.png: is not a PNG file"), std::string::npos)
         << run.output;
@@ -140,7 +144,7 @@ TEST_F(AssetsCommand, CheckFailsOnAPictureThatIsNotAPng) {
 
 TEST_F(AssetsCommand, BadManifestStopsWithItsLineNumber) {
     std::ofstream(manifest_) << "# header\nball.png\t40\tthirty\tcircle #ff0000\tX\n";
-    Run run = runBinary({"assets", "make", pack_, "--manifest", manifest_});
+    CommandRun run = runBinary({"assets", "make", pack_, "--manifest", manifest_});
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("line 2: height 'thirty'"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(pack_));

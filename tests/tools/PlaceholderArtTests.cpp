@@ -32,6 +32,7 @@ struct ShapeCase {
 
 class PlaceholderShapes : public ::testing::TestWithParam<ShapeCase> {};
 
+// The top corners: a strand fills the whole width at its root, the bottom edge.
 TEST_P(PlaceholderShapes, HaveThePictureSizeAndAreTransparentOutsideTheShape) {
     const ShapeCase& c = GetParam();
     engine::Image image = drawPlaceholder("item.png", c.width, c.height, Look{c.shape, kBlue});
@@ -39,7 +40,7 @@ TEST_P(PlaceholderShapes, HaveThePictureSizeAndAreTransparentOutsideTheShape) {
     ASSERT_EQ(image.height, c.height);
     ASSERT_EQ(image.rgba.size(), static_cast<size_t>(c.width) * c.height * 4);
     EXPECT_EQ(pixelAt(image, 0, 0).a, c.cornerAlpha);
-    EXPECT_EQ(pixelAt(image, c.width - 1, c.height - 1).a, c.cornerAlpha);
+    EXPECT_EQ(pixelAt(image, c.width - 1, 0).a, c.cornerAlpha);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaceholderShapes,
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlaceholderShapes,
                                            ShapeCase{"Strand", Shape::Strand, 16, 240, 0},
                                            ShapeCase{"Curl", Shape::Curl, 16, 240, 0},
                                            ShapeCase{"Star", Shape::Star, 60, 60, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlaceholderArt, FillsTheShapeWithItsColourInsideADarkerRim) {
     engine::Image image = drawPlaceholder("ball.png", 100, 100, Look{Shape::Circle, kBlue});
@@ -69,7 +70,8 @@ TEST(PlaceholderArt, WritesTheNameInsideTheLabelBoxOnly) {
     const Rgba white{255, 255, 255, 255};
     const std::string name = "Play.png";
     engine::Image image = drawPlaceholder(name, 200, 60, Look{Shape::Rect, white});
-    assettools::Label label = assettools::fitLabel(name, assettools::labelArea(Shape::Rect, 200, 60));
+    assettools::Label label =
+        assettools::fitLabel(name, assettools::labelArea(Shape::Rect, 200, 60));
     Rgba text = assettools::labelColour(white);
     int inside = 0, outside = 0;
     for (int y = 0; y < image.height; ++y) {
@@ -96,14 +98,15 @@ TEST(PlaceholderArt, DotsAreMostlyClearWithTheNameOnAnOpaquePlate) {
     engine::Image image =
         drawPlaceholder("Snow.png", 400, 300, Look{Shape::Dots, {255, 255, 255, 255}});
     size_t clear = 0;
-    for (size_t i = 3; i < image.rgba.size(); i += 4) clear += image.rgba[i] == 0 ? 1 : 0;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        clear += image.rgba[i] == 0 ? 1 : 0;
     EXPECT_GT(clear, image.rgba.size() / 4 / 2);
     EXPECT_EQ(pixelAt(image, 200, 150).a, 255);
 }
 
 TEST(PlaceholderLabel, UsesTheLargestScaleThatFitsAcross) {
     auto label = assettools::fitLabel("Bg.png", {0, 0, 1024, 768});
-    EXPECT_EQ(label.text, "Bg.png");
+    EXPECT_EQ(label.lines, (std::vector<std::string>{"Bg.png"}));
     EXPECT_FALSE(label.vertical);
     EXPECT_EQ(label.scale, 4);
     EXPECT_EQ(label.box.width, (6 * 6 - 1) * 4);
@@ -113,15 +116,24 @@ TEST(PlaceholderLabel, UsesTheLargestScaleThatFitsAcross) {
 TEST(PlaceholderLabel, RunsUpAStrandThatIsTooNarrowForTextAcross) {
     const std::string name = "Character_Hair2_ipad.png";
     auto label = assettools::fitLabel(name, assettools::labelArea(Shape::Strand, 16, 240));
-    EXPECT_EQ(label.text, name);
+    EXPECT_EQ(label.lines, (std::vector<std::string>{name}));
     EXPECT_TRUE(label.vertical);
     EXPECT_EQ(label.box.height, static_cast<int>(name.size()) * 6 - 1);
 }
 
+TEST(PlaceholderLabel, BreaksALongNameOverLinesAtSeparators) {
+    // 14 letters to a line at scale 1 in 85 pixels.
+    auto label = assettools::fitLabel("Lady_santa_hair band (3).png", {0, 0, 85, 54});
+    EXPECT_EQ(label.lines, (std::vector<std::string>{"Lady_santa_", "hair band (3)", ".png"}));
+    EXPECT_EQ(label.scale, 1);
+    EXPECT_EQ(label.box.height, 3 * 8 - 1);
+}
+
 TEST(PlaceholderLabel, DropsTheExtensionThenCutsTheNameWhenItStillDoesNotFit) {
-    EXPECT_EQ(assettools::fitLabel("abcdef.png", {0, 0, 40, 10}).text, "abcdef");
-    EXPECT_EQ(assettools::fitLabel("abcdefghij.png", {0, 0, 40, 10}).text, "abcdef");
-    EXPECT_EQ(assettools::fitLabel("abcdefghij.png", {0, 0, 100, 5}).text, "");
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(assettools::fitLabel("abcdef.png", {0, 0, 40, 10}).lines, Lines{"abcdef"});
+    EXPECT_EQ(assettools::fitLabel("abcdefghij.png", {0, 0, 40, 10}).lines, Lines{"abcdef"});
+    EXPECT_TRUE(assettools::fitLabel("abcdefghij.png", {0, 0, 100, 5}).lines.empty());
 }
 
 TEST(PlaceholderLabel, IsDarkOnLightFillsAndLightOnDarkOnes) {

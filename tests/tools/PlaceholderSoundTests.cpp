@@ -11,7 +11,8 @@ namespace {
 
 uint32_t u32(const std::string& bytes, size_t at) {
     uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
     return v;
 }
 uint16_t u16(const std::string& bytes, size_t at) {
@@ -40,13 +41,15 @@ TEST(PlaceholderSound, IsAnAudibleToneThatFadesInFromSilence) {
     std::string wav = assettools::placeholderSound("Click.mp3");
     size_t samples = (wav.size() - 44) / 2;
     int loudest = 0;
-    for (size_t i = 0; i < samples; ++i) loudest = std::max(loudest, std::abs(sample(wav, i)));
+    for (size_t i = 0; i < samples; ++i)
+        loudest = std::max(loudest, std::abs(sample(wav, i)));
     EXPECT_EQ(sample(wav, 0), 0);
     EXPECT_GT(loudest, 1000);
 }
 
 TEST(PlaceholderSound, SameNameSameBytesAndNamesDifferInPitch) {
-    EXPECT_EQ(assettools::placeholderSound("Shower.m4a"), assettools::placeholderSound("Shower.m4a"));
+    EXPECT_EQ(assettools::placeholderSound("Shower.m4a"),
+              assettools::placeholderSound("Shower.m4a"));
     std::set<std::string> distinct;
     for (const char* name : {"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3", "f.mp3"}) {
         distinct.insert(assettools::placeholderSound(name));

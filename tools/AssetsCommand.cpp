@@ -1,8 +1,10 @@
 #include "AssetsCommand.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "AssetManifest.h"
 #include "AssetPack.h"
@@ -70,6 +72,11 @@ int make(const std::vector<assettools::AssetRow>& rows, const std::string& folde
 }
 
 int check(const std::vector<assettools::AssetRow>& rows, const std::string& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::fprintf(stderr, "assets check: %s is not a folder\n", folder.c_str());
+        return kIncomplete;
+    }
     assettools::CheckReport report = assettools::checkPack(rows, folder);
     for (const std::string& file : report.missing)
         std::printf("missing: %s\n", file.c_str());

@@ -142,6 +142,12 @@ TEST_F(AssetsCommand, CheckFailsOnAPictureThatIsNotAPng) {
         << run.output;
 }
 
+TEST_F(AssetsCommand, CheckOfAFolderThatDoesNotExistFails) {
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("is not a folder"), std::string::npos) << run.output;
+}
+
 TEST_F(AssetsCommand, BadManifestStopsWithItsLineNumber) {
     std::ofstream(manifest_) << "# header\nball.png\t40\tthirty\tcircle #ff0000\tX\n";
     CommandRun run = runBinary({"assets", "make", pack_, "--manifest", manifest_});

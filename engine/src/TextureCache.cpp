@@ -64,6 +64,9 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::reloadLiveTextures() {
+    // The old names belong to the dead context: reusing them could hit a name the new context
+    // already gave out.
+    forgetLiveTextureNames();
     for (Texture* t : liveTextures()) {
         if (const Image* kept = t->retainedImage()) {
             t->upload(*kept);

@@ -22,8 +22,7 @@ bool Director::initRenderer(int surfaceWidth, int surfaceHeight, unsigned screen
     Renderer& renderer = Renderer::instance();
     const bool contextRecreated = rendererInitialised_;
     if (contextRecreated) renderer.forgetContext();
-    surfaceWidth_ = std::max(1, surfaceWidth);
-    surfaceHeight_ = std::max(1, surfaceHeight);
+    setSurfaceSize(surfaceWidth, surfaceHeight);
     if (!renderer.init(surfaceWidth_, surfaceHeight_, screenFramebuffer)) {
         log("renderer initialisation failed");
         return false;
@@ -34,6 +33,12 @@ bool Director::initRenderer(int surfaceWidth, int surfaceHeight, unsigned screen
         RenderTarget::restoreAll();
     }
     return true;
+}
+
+void Director::setSurfaceSize(int width, int height) {
+    surfaceWidth_ = std::max(1, width);
+    surfaceHeight_ = std::max(1, height);
+    if (rendererInitialised_) Renderer::instance().setSurfaceSize(surfaceWidth_, surfaceHeight_);
 }
 
 void Director::loseContext() {

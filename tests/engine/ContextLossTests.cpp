@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenFixture.h"
+#include "TestPaths.h"
+#include "engine/FileUtils.h"
 #include "engine/RenderTarget.h"
 #include "engine/TransitionPageTurn.h"
 
@@ -19,7 +21,28 @@ void stamp(Node& node) {
     node.visit(Renderer::instance(), Affine{});
 }
 
-// Sprites, and a canvas with colour stamps and an alpha-erasing stamp on it.
+constexpr const char* kPictureFile = "picture.png";
+
+// A picture file in a fresh asset folder, for the texture cache to load (and reload).
+class AssetFolder {
+  public:
+    AssetFolder() : previous_(FileUtils::instance().assetRoot()) {
+        std::string folder = testing_support::makeTempDir("context-loss");
+        Image picture;
+        picture.width = 40;
+        picture.height = 30;
+        for (int i = 0; i < picture.width * picture.height; ++i)
+            picture.rgba.insert(picture.rgba.end(), {uint8_t(i * 5), uint8_t(i / 7), 90, 255});
+        EXPECT_TRUE(savePng(picture, folder + kPictureFile, true).ok);
+        FileUtils::instance().setAssetRoot(folder);
+    }
+    ~AssetFolder() { FileUtils::instance().setAssetRoot(previous_); }
+
+  private:
+    std::string previous_;
+};
+
+// Sprites (one from a file), and a canvas with colour stamps and an alpha-erasing stamp on it.
 struct PaintedScene {
     std::shared_ptr<Scene> scene = Scene::create();
     std::shared_ptr<RenderTarget> canvas = RenderTarget::create(kCanvasWidth, kCanvasHeight);
@@ -29,6 +52,10 @@ struct PaintedScene {
         auto tilted = solidSprite(200, 100, Rgba{200, 180, 20, 255}, {300, 500});
         tilted->setRotation(30);
         scene->addChild(tilted);
+        auto fromFile = Sprite::create(kPictureFile);
+        fromFile->setPosition(150, 150);
+        fromFile->setScale(3);
+        scene->addChild(fromFile);
 
         canvas->beginWithClear(0.2f, 0.8f, 0.4f, 1);
         auto dab = solidSprite(30, 30, Rgba{250, 20, 120, 200}, {50, 60});
@@ -51,9 +78,11 @@ struct PaintedScene {
 class ContextLossTest : public OffscreenFixture {};
 
 TEST_F(ContextLossTest, NextFrameLooksAsBeforeAfterEachNewContext) {
+    AssetFolder assets;
     PaintedScene painted;
+    ASSERT_NE(TextureCache::instance().addImage(kPictureFile)->filePath(), "");
     Director::instance().runWithScene(painted.scene);
-    runFrames(1);
+    frames(1);
     const Image before = screen();
     const Image canvasBefore = painted.canvas->newImage();
 
@@ -69,7 +98,7 @@ TEST_F(ContextLossTest, NextFrameLooksAsBeforeAfterEachNewContext) {
     const Image restored = screen();
     PaintedScene fresh;
     Director::instance().replaceScene(fresh.scene);
-    runFrames(1);
+    frames(1);
     EXPECT_EQ(restored.rgba, screen().rgba);
     EXPECT_EQ(painted.canvas->newImage().rgba, fresh.canvas->newImage().rgba);
 }
@@ -113,10 +142,10 @@ TEST_F(ContextLossTest, ClearedCanvasComesBackClearedNotAsItsOldDrawing) {
 
 TEST_F(ContextLossTest, PageTurnKeepsTurningInTheNewContext) {
     Director::instance().runWithScene(filledScene(kRed));
-    runFrames(1);
+    frames(1);
     Director::instance().replaceScene(TransitionPageTurn::create(
         TransitionPageTurn::kDefaultDuration, filledScene(kBlue), false));
-    runFrames(10);
+    frames(10);
     const Image before = screen();
     makeContext(kSurfaceWidth, kSurfaceHeight);
     EXPECT_EQ(screen().rgba, before.rgba);

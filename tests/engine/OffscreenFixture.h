@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "EngineFixture.h"
 #include "engine/Director.h"
 #include "engine/HeadlessGL.h"
 #include "engine/Image.h"
@@ -65,20 +66,23 @@ inline std::shared_ptr<engine::Scene> filledScene(Rgba colour) {
     return scene;
 }
 
-class OffscreenFixture : public ::testing::Test {
+// A small surface, and a new context whenever a test asks (as a host re-creating its surface).
+class OffscreenFixture : public testing_support::EngineTest {
   protected:
     static constexpr int kSurfaceWidth = 256;
     static constexpr int kSurfaceHeight = 192;
 
-    void SetUp() override { makeContext(kSurfaceWidth, kSurfaceHeight); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        makeContext(kSurfaceWidth, kSurfaceHeight);
+    }
 
     void TearDown() override {
-        engine::Director::instance().reset();
-        engine::TextureCache::instance().removeAllTextures();
+        EngineTest::TearDown();
+        engine::Director::instance().loseContext();
         gl_.reset();
     }
 
-    // Drops the current context and makes a new one, as a host re-creating its surface does.
     void makeContext(int width, int height) {
         gl_.reset();
         gl_ = engine::HeadlessGL::create(width, height);
@@ -90,11 +94,6 @@ class OffscreenFixture : public ::testing::Test {
     engine::Image screen() {
         engine::Director::instance().drawScene();
         return engine::Renderer::instance().readPixels(0, 0, gl_->width(), gl_->height());
-    }
-
-    void runFrames(int frames) {
-        for (int i = 0; i < frames; ++i)
-            engine::Director::instance().mainLoop();
     }
 
     std::unique_ptr<engine::HeadlessGL> gl_;

@@ -1,8 +1,13 @@
 #include "engine/RenderTarget.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "OffscreenFixture.h"
+#include "TestPaths.h"
 
 using namespace engine;
 using namespace offscreen_test;
@@ -128,7 +133,7 @@ TEST_F(RenderTargetTest, ImageAndSpriteShowTheContentUpright) {
     target_->setScale(design.width / kSide, design.height / kSide);
     scene->addChild(target_);
     Director::instance().runWithScene(scene);
-    runFrames(1);
+    frames(1);
     Image shown = screen();
     EXPECT_EQ(pixelAt(shown, kSurfaceWidth / 2, kSurfaceHeight / 8), kGreen);
     EXPECT_EQ(pixelAt(shown, kSurfaceWidth / 2, kSurfaceHeight * 7 / 8), kRed);
@@ -141,7 +146,7 @@ TEST_F(RenderTargetTest, SpriteBlendsWithItsOwnBlendFunction) {
     scene->addChild(target_);
     target_->setPosition(Director::kDesignSize.width / 2, Director::kDesignSize.height / 2);
     Director::instance().runWithScene(scene);
-    runFrames(1);
+    frames(1);
     Vec2 centre{kSurfaceWidth / 2, kSurfaceHeight / 2};
 
     target_->getSprite()->setBlendFunc({gl::kOne, gl::kZero});
@@ -153,6 +158,79 @@ TEST_F(RenderTargetTest, SpriteBlendsWithItsOwnBlendFunction) {
     Rgba blended = pixelAt(screen(), int(centre.x), int(centre.y));
     EXPECT_EQ(blended.g, 255);
     EXPECT_NEAR(blended.r, 128, 1);
+}
+
+// A saved file as libpng reads it: whether it kept an alpha channel, and its RGBA pixels.
+struct SavedPng {
+    bool ok = false;
+    bool hasAlpha = false;
+    Image image;
+};
+
+SavedPng readWithLibpng(const std::string& path) {
+    SavedPng saved;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return saved;
+    saved.hasAlpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    png.format = PNG_FORMAT_RGBA;
+    saved.image.width = int(png.width);
+    saved.image.height = int(png.height);
+    saved.image.rgba.resize(PNG_IMAGE_SIZE(png));
+    saved.ok = png_image_finish_read(&png, nullptr, saved.image.rgba.data(), 0, nullptr) != 0;
+    return saved;
+}
+
+struct SaveCase {
+    const char* name;
+    bool keepAlpha;
+    Rgba erased;  // the pixel under the erasing brush, as saved
+};
+
+class SaveTest : public RenderTargetTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveTest, SavesAPngTopRowFirstWithOrWithoutAlpha) {
+    const SaveCase& c = GetParam();
+    auto topHalf = solidSprite(kSide, kSide / 2, kGreen, {kSide / 2, kSide * 3 / 4});
+    auto brush = solidSprite(kBrushSide, kBrushSide, kWhite, {kSide / 2, kSide / 4});
+    brush->setBlendFunc(kEraseBlend);
+    target_->beginWithClear(1, 0, 0, 1);
+    stamp(*topHalf);
+    Renderer::instance().setColorMask(ColorMask::alphaOnly());
+    stamp(*brush);
+    Renderer::instance().setColorMask(ColorMask::all());
+    target_->end();
+
+    std::string path = testing_support::makeTempDir("render-target") + "canvas.png";
+    ASSERT_TRUE(target_->saveToFile(path, c.keepAlpha));
+    SavedPng saved = readWithLibpng(path);
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.hasAlpha, c.keepAlpha);
+    ASSERT_EQ(saved.image.width, kSide);
+    ASSERT_EQ(saved.image.height, kSide);
+    EXPECT_EQ(pixelAt(saved.image, 1, 1), kGreen);
+    EXPECT_EQ(pixelAt(saved.image, 1, kSide - 2), kRed);
+    EXPECT_EQ(pixelAt(saved.image, kSide / 2, kSide * 3 / 4), c.erased);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alpha, SaveTest,
+                         ::testing::Values(SaveCase{"KeepAlpha", true, Rgba{255, 0, 0, 0}},
+                                           SaveCase{"DropAlpha", false, kRed}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RenderTargetTest, FailedSaveLeavesThePreviousFileWhole) {
+    std::string folder = testing_support::makeTempDir("render-target");
+    std::string path = folder + "canvas.png";
+    target_->beginWithClear(0, 0, 1, 1);
+    target_->end();
+    ASSERT_TRUE(target_->saveToFile(path, true));
+    std::ifstream in(path, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+
+    EXPECT_FALSE(target_->saveToFile(folder + "missing/canvas.png", true));
+    EXPECT_FALSE(target_->saveToFile(folder, true)) << "a folder, not a file";
+    std::ifstream again(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
 }
 
 }  // namespace

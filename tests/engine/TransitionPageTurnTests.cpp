@@ -24,8 +24,10 @@ class PageTurnTest : public OffscreenFixture {
   protected:
     void SetUp() override {
         OffscreenFixture::SetUp();
+        // Pictures are made once the context exists.
+        outgoing_ = filledScene(kRed);
         Director::instance().runWithScene(outgoing_);
-        runFrames(1);
+        frames(1);
     }
 
     // Asks for a page turn to `incoming`; it starts with the next frame.
@@ -36,7 +38,7 @@ class PageTurnTest : public OffscreenFixture {
 
     Scene* running() const { return Director::instance().getRunningScene(); }
 
-    std::shared_ptr<Scene> outgoing_ = filledScene(kRed);
+    std::shared_ptr<Scene> outgoing_;
 };
 
 TEST_F(PageTurnTest, HandsOverToTheIncomingSceneInItsLastFrame) {
@@ -47,12 +49,12 @@ TEST_F(PageTurnTest, HandsOverToTheIncomingSceneInItsLastFrame) {
     });
     turnTo(incoming);
 
-    runFrames(kTurnFrames - 1);
+    frames(kTurnFrames - 1);
     EXPECT_TRUE(Director::instance().isInTransition());
     EXPECT_STREQ(running()->transitionName(), "page-turn");
     EXPECT_EQ(running()->incomingScene(), incoming);
     EXPECT_EQ(ready, nullptr);
-    runFrames(1);
+    frames(1);
     EXPECT_FALSE(Director::instance().isInTransition());
     EXPECT_EQ(running(), incoming.get());
     EXPECT_EQ(ready, incoming.get());
@@ -70,14 +72,14 @@ TEST_F(PageTurnTest, BothScenesRunWhileThePageTurnsAndTheOutgoingOneIsReleasedAt
     outgoingTicks = 0;
     turnTo(incoming);
 
-    runFrames(kTurnFrames - 1);
+    frames(kTurnFrames - 1);
     EXPECT_EQ(outgoingTicks, kTurnFrames - 1);
     EXPECT_EQ(incomingTicks, kTurnFrames - 1);
     ASSERT_FALSE(outgoing.expired());
     EXPECT_TRUE(outgoing.lock()->isRunning());
-    runFrames(1);
+    frames(1);
     EXPECT_TRUE(outgoing.expired());
-    runFrames(1);
+    frames(1);
     EXPECT_EQ(incomingTicks, kTurnFrames + 1);
 }
 
@@ -86,11 +88,11 @@ TEST_F(PageTurnTest, TouchesAreNotDeliveredWhileThePageTurns) {
     auto layer = std::make_shared<TouchCounter>();
     incoming->addChild(layer);
     turnTo(incoming);
-    runFrames(1);
+    frames(1);
     Director::instance().handleTouch(TouchPhase::Began, 0, 10, 10);
     Director::instance().handleTouch(TouchPhase::Ended, 0, 10, 10);
     EXPECT_EQ(layer->began, 0);
-    runFrames(kTurnFrames);
+    frames(kTurnFrames);
     Director::instance().handleTouch(TouchPhase::Began, 0, 10, 10);
     EXPECT_EQ(layer->began, 1);
 }
@@ -104,7 +106,7 @@ class PageTurnPicturesTest : public PageTurnTest {
   protected:
     Image halfway(bool backwards) {
         turnTo(filledScene(kBlue), backwards);
-        runFrames(kTurnFrames / 2);
+        frames(kTurnFrames / 2);
         return screen();
     }
 
@@ -119,6 +121,7 @@ class PageTurnPicturesTest : public PageTurnTest {
 
 TEST_F(PageTurnPicturesTest, HalfwayShowsACurledPageOverTheOtherScene) {
     const Image red = screen();
+    ASSERT_EQ(pixelAt(red, 0, 0), kRed);
     for (bool backwards : {false, true}) {
         SCOPED_TRACE(backwards ? "backwards" : "forwards");
         Image mid = halfway(backwards);
@@ -133,21 +136,21 @@ TEST_F(PageTurnPicturesTest, HalfwayShowsACurledPageOverTheOtherScene) {
         EXPECT_GT(backwards ? shadedBlue : shadedRed, 0) << "the shaded turning page";
         EXPECT_EQ(mixed, 0);
         Director::instance().replaceScene(filledScene(kRed));
-        runFrames(1);
+        frames(1);
     }
 }
 
 TEST_F(PageTurnPicturesTest, ForwardsAndBackwardsDifferHalfway) {
     Image forwards = halfway(false);
     Director::instance().replaceScene(filledScene(kRed));
-    runFrames(1);
+    frames(1);
     Image backwards = halfway(true);
     EXPECT_NE(forwards.rgba, backwards.rgba);
 }
 
 TEST_F(PageTurnPicturesTest, LastFrameShowsTheIncomingScene) {
     turnTo(filledScene(kBlue));
-    runFrames(kTurnFrames);
+    frames(kTurnFrames);
     Image last = screen();
     EXPECT_EQ(pixelAt(last, 0, 0), kBlue);
     EXPECT_EQ(pixelAt(last, kSurfaceWidth - 1, kSurfaceHeight - 1), kBlue);
@@ -166,14 +169,14 @@ TEST_P(ReplaceMidTurnTest, ReplacingTheTurnMidwayReleasesItsScenes) {
     std::weak_ptr<Scene> outgoing = outgoing_, abandoned = incoming;
     outgoing_.reset();
     turnTo(std::move(incoming));
-    runFrames(kTurnFrames / 3);
+    frames(kTurnFrames / 3);
 
     auto next = filledScene(kGreen);
     if (GetParam().withPageTurn)
         turnTo(next);
     else
         Director::instance().replaceScene(next);
-    runFrames(kTurnFrames + 1);
+    frames(kTurnFrames + 1);
 
     EXPECT_EQ(running(), next.get());
     EXPECT_TRUE(next->isRunning());

@@ -1,0 +1,139 @@
+#include "engine/Image.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/FileUtils.h"
+#include "png/PngWriter.h"
+
+namespace engine {
+namespace {
+
+// Larger pictures than this are taken as a damaged or hostile header, not as art.
+constexpr png_uint_32 kMaxSide = 16384;
+constexpr size_t kMaxPixels = size_t(8192) * 8192;
+constexpr int kRgbaChannels = 4;
+constexpr size_t kSignatureBytes = 8;
+
+// What libpng's callbacks share with the decoder. Plain data only: libpng leaves by longjmp.
+struct ReadContext {
+    const uint8_t* bytes;
+    size_t size;
+    size_t offset;
+    char error[256];
+};
+
+void onError(png_structp png, png_const_charp message) {
+    auto* context = static_cast<ReadContext*>(png_get_error_ptr(png));
+    std::snprintf(context->error, sizeof context->error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+void onRead(png_structp png, png_bytep out, png_size_t length) {
+    auto* context = static_cast<ReadContext*>(png_get_io_ptr(png));
+    if (length > context->size - context->offset) png_error(png, "the file ends early");
+    std::memcpy(out, context->bytes + context->offset, length);
+    context->offset += length;
+}
+
+// Reads the header and sets up every transform to 8-bit RGBA. False (with context.error) on a
+// bad header.
+bool readHeader(png_structp png, png_infop info, png_uint_32& width, png_uint_32& height) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_read_info(png, info);
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    int colorType = png_get_color_type(png, info);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    png_set_scale_16(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * kRgbaChannels)
+        png_error(png, "unexpected row layout after conversion to RGBA");
+    return true;
+}
+
+bool readRows(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, info);
+    return true;
+}
+
+ImageResult failed(std::string why) {
+    ImageResult result;
+    result.error = std::move(why);
+    return result;
+}
+
+}  // namespace
+
+ImageResult decodePng(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0)
+        return failed("not a PNG file");
+    ReadContext context{bytes.data(), bytes.size(), 0, {}};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, onError, onWarning);
+    if (!png) return failed("out of memory");
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return failed("out of memory");
+    }
+    png_set_read_fn(png, &context, onRead);
+
+    ImageResult result;
+    png_uint_32 width = 0, height = 0;
+    if (!readHeader(png, info, width, height)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return failed(std::string("bad PNG header: ") + context.error);
+    }
+    if (size_t(width) * height > kMaxPixels) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return failed("picture too large: " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    result.image.width = int(width);
+    result.image.height = int(height);
+    result.image.rgba.resize(size_t(width) * height * kRgbaChannels);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = &result.image.rgba[size_t(y) * width * kRgbaChannels];
+    bool ok = readRows(png, info, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) return failed(std::string("bad PNG data: ") + context.error);
+    result.ok = true;
+    return result;
+}
+
+ImageResult loadPng(const std::string& path) {
+    std::optional<std::string> file = FileUtils::instance().readFile(path);
+    if (!file) return failed("cannot read " + path);
+    ImageResult result = decodePng(std::vector<uint8_t>(file->begin(), file->end()));
+    if (!result.ok) result.error = path + ": " + result.error;
+    return result;
+}
+
+std::string encodePng(const Image& image, bool keepAlpha) {
+    return png::writePng(image, keepAlpha ? png::Channels::kRgba : png::Channels::kRgb);
+}
+
+WriteResult savePng(const Image& image, const std::string& path, bool keepAlpha) {
+    std::string bytes = encodePng(image, keepAlpha);
+    if (bytes.empty())
+        return {false, "cannot encode a " + std::to_string(image.width) + "x" +
+                           std::to_string(image.height) + " picture"};
+    return writeFileAtomically(path, bytes);
+}
+
+}  // namespace engine

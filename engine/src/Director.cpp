@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
+#include "gl/LiveTextures.h"
 
 namespace engine {
 
@@ -41,7 +42,9 @@ void Director::setSurfaceSize(int width, int height) {
 }
 
 void Director::loseContext() {
-    if (rendererInitialised_) Renderer::instance().forgetContext();
+    if (!rendererInitialised_) return;
+    Renderer::instance().forgetContext();
+    forgetLiveTextureNames();
 }
 
 Vec2 Director::convertToGL(Vec2 p) const {
@@ -61,19 +64,23 @@ bool Director::isInTransition() const {
 
 void Director::applyPendingScene() {
     if (!pending_) return;
-    std::shared_ptr<Scene> old = std::move(running_);
-    running_ = std::move(pending_);
-    if (old) {
-        // A transition asked away before its end leaves its scenes as they are.
-        if (old->isTransition()) old->abandon();
-        old->onExit();
-        retired_.push_back(std::move(old));
-    }
-    running_->onEnter();
-    if (!running_->isTransition()) {
+    std::shared_ptr<Scene> next = std::move(pending_);
+    std::shared_ptr<Scene> old = running_;
+    // A transition asked away before its end drops the scene it was bringing in.
+    if (old && old->isTransition()) old->abandon();
+    if (next->isTransition()) {
+        // It enters while the outgoing scene is still the running one, takes that scene over
+        // and exits it when it ends.
+        next->onEnter();
+        running_ = std::move(next);
+    } else {
+        running_ = std::move(next);
+        if (old) old->onExit();
+        running_->onEnter();
         running_->onEnterTransitionDidFinish();
         if (sceneObserver_) sceneObserver_(running_.get(), true);
     }
+    if (old) retired_.push_back(std::move(old));
 }
 
 void Director::transitionFinished(Scene* transition) {

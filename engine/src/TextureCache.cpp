@@ -68,8 +68,7 @@ void TextureCache::removeAllTextures() {
 void TextureCache::reloadLiveTextures() {
     // The old names died with the old context and the new one may hand them out again, so no
     // texture may keep one (render targets too: they allocate afresh when restored).
-    for (Texture* t : liveTextures())
-        t->forgetGLName();
+    forgetLiveTextureNames();
     for (Texture* t : liveTextures()) {
         if (const Image* kept = t->retainedImage()) {
             t->upload(*kept);

@@ -152,16 +152,32 @@ Image RenderTarget::newImage() {
     return image;
 }
 
+namespace {
+
+RenderTarget::SaveHook& saveHook() {
+    static RenderTarget::SaveHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void RenderTarget::setSaveHook(SaveHook hook) {
+    saveHook() = std::move(hook);
+}
+
 bool RenderTarget::saveToFile(const std::string& path, bool keepAlpha) {
     Image image = newImage();
+    bool ok = false;
     if (image.rgba.empty()) {
         log("render target: nothing to save to '%s' (no GL context)", path.c_str());
-        return false;
+    } else {
+        WriteResult written = savePng(image, path, keepAlpha);
+        if (!written.ok)
+            log("render target: cannot save '%s' (%s)", path.c_str(), written.error.c_str());
+        ok = written.ok;
     }
-    WriteResult written = savePng(image, path, keepAlpha);
-    if (!written.ok)
-        log("render target: cannot save '%s' (%s)", path.c_str(), written.error.c_str());
-    return written.ok;
+    if (saveHook()) saveHook()(path, width_, height_, keepAlpha, ok);
+    return ok;
 }
 
 void RenderTarget::restoreAll() {

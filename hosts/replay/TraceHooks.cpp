@@ -3,11 +3,13 @@
 #include "FloatText.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/NotificationCenter.h"
 #include "engine/RecordingAudioBackend.h"
+#include "engine/RenderTarget.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
 
@@ -81,6 +83,20 @@ void traceScene(Trace& trace, engine::Scene* scene, bool ready) {
     trace.write("scene", sceneClassName(shown) + " " + scene->transitionName());
 }
 
+// Saved pictures by their name in the data folder, which differs from run to run.
+std::string dataName(const std::string& path) {
+    const std::string& data = engine::FileUtils::instance().writablePath();
+    if (!data.empty() && path.starts_with(data)) return path.substr(data.size());
+    return path;
+}
+
+void traceSnapshot(Trace& trace, const std::string& path, int width, int height, bool alpha,
+                   bool ok) {
+    trace.write("snapshot", dataName(path) + " " + std::to_string(width) + "x" +
+                                std::to_string(height) + (alpha ? " alpha=1 " : " alpha=0 ") +
+                                (ok ? "ok" : "failed"));
+}
+
 std::string argumentText(const engine::JniValue& value) {
     struct Visitor {
         std::string operator()(std::monostate) const { return {}; }
@@ -136,6 +152,10 @@ TraceHooks::TraceHooks(Trace& trace, const std::vector<HostMethod>& methods,
         [this](engine::Scene* scene, bool ready) { traceScene(trace_, scene, ready); });
     engine::TextureCache::instance().setHook(
         [this](const std::string& what) { trace_.write("textures", what); });
+    engine::RenderTarget::setSaveHook(
+        [this](const std::string& path, int width, int height, bool alpha, bool ok) {
+            traceSnapshot(trace_, path, width, height, alpha, ok);
+        });
     engine::JniServices::instance().setBackend(hostTable(trace_, methods, without));
 }
 
@@ -148,6 +168,7 @@ TraceHooks::~TraceHooks() {
     engine::setMessageBoxHandler({});
     engine::Director::instance().setSceneObserver({});
     engine::TextureCache::instance().setHook({});
+    engine::RenderTarget::setSaveHook({});
     engine::JniServices::instance().setBackend(nullptr);
 }
 

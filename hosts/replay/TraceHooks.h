@@ -1,7 +1,7 @@
 #pragma once
 // Connects the engine's observation points to the trace for the length of a run: logs, audio,
-// settings, notifications, message boxes, scene changes, texture purges and host calls. The
-// destructor takes every hook down again.
+// settings, notifications, message boxes, scene changes, texture purges, picture saves and
+// host calls. The destructor takes every hook down again.
 #include <memory>
 #include <set>
 #include <string>

@@ -8,13 +8,16 @@
 #include "TestLayer.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/JniServices.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/NotificationCenter.h"
+#include "engine/RenderTarget.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "engine/TransitionPageTurn.h"
 
 namespace {
 
@@ -122,11 +125,45 @@ INSTANTIATE_TEST_SUITE_P(
                   "scene",
                   {"scene TestLayer none", "scene ready TestLayer", "scene TestLayer none",
                    "scene ready TestLayer"}},
+        TraceCase{"snapshot",
+                  [] {
+                      auto canvas = engine::RenderTarget::create(8, 4);
+                      const std::string& data = engine::FileUtils::instance().writablePath();
+                      canvas->saveToFile(data + "picture.png", true);
+                      canvas->saveToFile(data + "no-such-folder/picture.png", false);
+                  },
+                  "snapshot",
+                  {"snapshot picture.png 8x4 alpha=1 ok",
+                   "snapshot no-such-folder/picture.png 8x4 alpha=0 failed"}},
+        TraceCase{"pageTurn",
+                  [] {
+                      engine::Director::instance().replaceScene(
+                          engine::TransitionPageTurn::create(0.5f, testScene(), false));
+                  },
+                  "scene",
+                  {"scene TestLayer none", "scene ready TestLayer", "scene TestLayer page-turn"}},
         TraceCase{"textures",
                   [] { engine::TextureCache::instance().removeUnusedTextures(); },
                   "textures",
                   {"textures remove-unused"}}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(PageTurn, IsReadyWhenItEndsAndDumpsShowItRunning) {
+    replay_testing::TestApp app;
+    app.onMessage = [](const std::string&) {
+        engine::Director::instance().replaceScene(
+            engine::TransitionPageTurn::create(0.5f, testScene(), false));
+    };
+    auto out = runInProcess("frames 1\nmessage turn\nframes 2\ndump\nwait 0.5\ndump\n", app);
+    ASSERT_EQ(out.status, 0) << out.errors;
+    auto dumps = linesOfKind(out.trace, "dump");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("\"scene\":\"TestLayer\",\"transition\":true"), std::string::npos);
+    EXPECT_NE(dumps[1].find("\"scene\":\"TestLayer\",\"transition\":false"), std::string::npos);
+    auto scenes = linesOfKind(out.trace, "scene");
+    ASSERT_EQ(scenes.size(), 4u) << out.trace;
+    EXPECT_EQ(scenes[3], "scene ready TestLayer");
+}
 
 TEST(TraceFrames, LinesCarryTheNumberOfFramesRunSoFar) {
     replay_testing::TestApp app;

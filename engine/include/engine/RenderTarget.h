@@ -10,6 +10,7 @@
 // origin at its bottom left. The target remembers what was drawn since the last clear, so that
 // its content comes back when the GL context is lost and re-created.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ class RenderTarget : public Node, private QuadRecorder {
     Image newImage();
     // PNG, with or without alpha, written atomically. False (and a log line) on failure.
     bool saveToFile(const std::string& path, bool keepAlpha);
+    // Told of every save, after it: the path, the size, whether alpha was kept, and whether it
+    // worked (hosts trace these).
+    using SaveHook = std::function<void(const std::string& path, int width, int height,
+                                        bool keepAlpha, bool ok)>;
+    static void setSaveHook(SaveHook hook);
 
     // Every live render target gets its content back in a new GL context.
     static void restoreAll();

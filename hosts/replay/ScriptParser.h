@@ -1,5 +1,7 @@
 #pragma once
-// Replay scripts: one command per line, `#` comments, blank lines. The whole script is read
+// Replay scripts: one command per line, `#` comments, blank lines. A `#` starts a comment at
+// the start of a line or after a command's arguments, except for `message` and `scale`, whose
+// text is the rest of the line as it stands (JSON may hold a `#`). The whole script is read
 // before anything runs, so a bad line stops the run before its first frame.
 #include <optional>
 #include <string>

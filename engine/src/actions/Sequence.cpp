@@ -15,25 +15,13 @@ float totalDuration(const ActionList& actions) {
 }  // namespace
 
 Sequence::Sequence(ActionList actions)
-    : FiniteTimeAction(totalDuration(actions)), actions_(std::move(actions)) {}
+    : CompositeAction(totalDuration(actions), std::move(actions)) {}
 
 void Sequence::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
     current_ = 0;
     currentStarted_ = false;
     stopped_ = false;
-}
-
-void Sequence::step(float dt) {
-    elapsed_ += dt;
-    advance(dt);
-}
-
-void Sequence::update(float progress) {
-    float ahead = progress * duration_ - elapsed_;
-    if (ahead <= 0) return;
-    elapsed_ += ahead;
-    advance(ahead);
 }
 
 void Sequence::advance(float dt) {
@@ -62,10 +50,6 @@ void Sequence::stop() {
     if (stopped_) return;
     stopped_ = true;
     if (currentStarted_ && current_ < actions_.size()) actions_[current_]->stop();
-}
-
-std::unique_ptr<Action> Sequence::clone() const {
-    return create(cloneActionList(actions_));
 }
 
 }  // namespace engine

@@ -14,8 +14,7 @@ float longestDuration(const ActionList& actions) {
 
 }  // namespace
 
-Spawn::Spawn(ActionList actions)
-    : FiniteTimeAction(longestDuration(actions)), actions_(std::move(actions)) {}
+Spawn::Spawn(ActionList actions) : CompositeAction(longestDuration(actions), std::move(actions)) {}
 
 void Spawn::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -23,18 +22,6 @@ void Spawn::startWithTarget(Node* target) {
     finished_.assign(actions_.size(), false);
     for (auto& action : actions_)
         action->startWithTarget(target);
-}
-
-void Spawn::step(float dt) {
-    elapsed_ += dt;
-    advance(dt);
-}
-
-void Spawn::update(float progress) {
-    float ahead = progress * duration_ - elapsed_;
-    if (ahead <= 0) return;
-    elapsed_ += ahead;
-    advance(ahead);
 }
 
 void Spawn::advance(float dt) {
@@ -58,10 +45,6 @@ void Spawn::stop() {
     stopped_ = true;
     for (size_t i = 0; i < actions_.size(); ++i)
         if (i < finished_.size() && !finished_[i]) actions_[i]->stop();
-}
-
-std::unique_ptr<Action> Spawn::clone() const {
-    return create(cloneActionList(actions_));
 }
 
 }  // namespace engine

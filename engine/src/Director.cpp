@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
+#include "gl/LiveTextures.h"
 
 namespace engine {
 
@@ -21,8 +22,7 @@ bool Director::initRenderer(int surfaceWidth, int surfaceHeight, unsigned screen
     Renderer& renderer = Renderer::instance();
     const bool contextRecreated = rendererInitialised_;
     if (contextRecreated) renderer.forgetContext();
-    surfaceWidth_ = std::max(1, surfaceWidth);
-    surfaceHeight_ = std::max(1, surfaceHeight);
+    setSurfaceSize(surfaceWidth, surfaceHeight);
     if (!renderer.init(surfaceWidth_, surfaceHeight_, screenFramebuffer)) {
         log("renderer initialisation failed");
         return false;
@@ -35,8 +35,16 @@ bool Director::initRenderer(int surfaceWidth, int surfaceHeight, unsigned screen
     return true;
 }
 
+void Director::setSurfaceSize(int width, int height) {
+    surfaceWidth_ = std::max(1, width);
+    surfaceHeight_ = std::max(1, height);
+    if (rendererInitialised_) Renderer::instance().setSurfaceSize(surfaceWidth_, surfaceHeight_);
+}
+
 void Director::loseContext() {
-    if (rendererInitialised_) Renderer::instance().forgetContext();
+    if (!rendererInitialised_) return;
+    Renderer::instance().forgetContext();
+    forgetLiveTextureNames();
 }
 
 Vec2 Director::convertToGL(Vec2 p) const {
@@ -56,19 +64,23 @@ bool Director::isInTransition() const {
 
 void Director::applyPendingScene() {
     if (!pending_) return;
-    std::shared_ptr<Scene> old = std::move(running_);
-    running_ = std::move(pending_);
-    if (old) {
-        // A transition asked away before its end leaves its scenes as they are.
-        if (old->isTransition()) old->abandon();
-        old->onExit();
-        retired_.push_back(std::move(old));
-    }
-    running_->onEnter();
-    if (!running_->isTransition()) {
+    std::shared_ptr<Scene> next = std::move(pending_);
+    std::shared_ptr<Scene> old = running_;
+    // A transition asked away before its end drops the scene it was bringing in.
+    if (old && old->isTransition()) old->abandon();
+    if (next->isTransition()) {
+        // It enters while the outgoing scene is still the running one, takes that scene over
+        // and exits it when it ends.
+        next->onEnter();
+        running_ = std::move(next);
+    } else {
+        running_ = std::move(next);
+        if (old) old->onExit();
+        running_->onEnter();
         running_->onEnterTransitionDidFinish();
         if (sceneObserver_) sceneObserver_(running_.get(), true);
     }
+    if (old) retired_.push_back(std::move(old));
 }
 
 void Director::transitionFinished(Scene* transition) {

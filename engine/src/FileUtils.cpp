@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/Log.h"
 
 namespace engine {
+namespace {
+
+constexpr size_t kReadChunk = 16 * 1024;
+
+}  // namespace
 
 std::string withTrailingSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder.push_back('/');
@@ -21,7 +25,10 @@ FileUtils& FileUtils::instance() {
 
 bool FileUtils::setWritablePath(const std::string& folder) {
     writablePath_ = withTrailingSeparator(folder);
-    if (writablePath_.empty()) return false;
+    if (writablePath_.empty()) {
+        log("the writable folder cannot be empty");
+        return false;
+    }
     std::error_code error;
     std::filesystem::create_directories(writablePath_, error);
     if (error || !std::filesystem::is_directory(writablePath_, error)) {
@@ -47,12 +54,16 @@ bool FileUtils::isFileExist(const std::string& path) const {
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& path) const {
+    // A folder opens like a file and then fails on read, which would look like an empty file.
+    if (!isFileExist(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    std::string bytes;
+    char chunk[kReadChunk];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    return bytes;
 }
 
 }  // namespace engine

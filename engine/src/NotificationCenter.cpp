@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Node.h"
+
 namespace engine {
 
 NotificationCenter& NotificationCenter::instance() {
@@ -19,6 +21,18 @@ void NotificationCenter::addObserver(const void* owner, const std::string& name,
         }
     }
     observers_.push_back({nextId_++, owner, name, std::move(shared)});
+}
+
+void NotificationCenter::addObserver(Node* owner, const std::string& name,
+                                     NotificationCallback callback) {
+    static const bool hooked = [] {
+        Node::deathHooks().push_back(
+            [](Node* node) { NotificationCenter::instance().removeAllObservers(node); });
+        return true;
+    }();
+    (void)hooked;
+    if (owner) owner->markRegistered();
+    addObserver(static_cast<const void*>(owner), name, std::move(callback));
 }
 
 void NotificationCenter::removeObserver(const void* owner, const std::string& name) {

@@ -1,7 +1,189 @@
 #include "engine/RenderTarget.h"
 
-namespace engine {
+#include <algorithm>
 
-void RenderTarget::restoreAll() {}
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "gl/TextureFramebuffer.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSource = "render-target";
+constexpr uint32_t kOpaqueWhite = 0xffffffffu;
+
+std::vector<RenderTarget*>& liveTargets() {
+    static std::vector<RenderTarget*> targets;
+    return targets;
+}
+
+}  // namespace
+
+std::shared_ptr<RenderTarget> RenderTarget::create(int widthPoints, int heightPoints) {
+    auto target = std::make_shared<RenderTarget>(widthPoints, heightPoints);
+    if (!target->getTexture()) return nullptr;
+    return target;
+}
+
+RenderTarget::RenderTarget(int widthPoints, int heightPoints)
+    : width_(widthPoints), height_(heightPoints), surface_(std::make_unique<TextureFramebuffer>()) {
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize({float(width_), float(height_)});
+    liveTargets().push_back(this);
+    if (!ensureStorage()) return;
+    sprite_ = Sprite::createWithTexture(surface_->texture());
+    sprite_->setBlendFunc(BlendFunc::premultiplied());
+    sprite_->setPosition(float(width_) / 2, float(height_) / 2);
+    addChild(sprite_);
+}
+
+RenderTarget::~RenderTarget() {
+    auto& live = liveTargets();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+const std::shared_ptr<Texture>& RenderTarget::getTexture() const {
+    return surface_->texture();
+}
+
+bool RenderTarget::ensureStorage() {
+    bool fresh = false;
+    if (!surface_->ensure(width_, height_, kSource, &fresh)) return false;
+    // New storage (first use, or a new context) holds nothing yet: draw the content again.
+    if (fresh) replay();
+    return true;
+}
+
+void RenderTarget::push(bool record) {
+    Renderer::instance().pushTarget(surface_->framebuffer(), width_, height_,
+                                    {float(width_), float(height_)}, record ? this : nullptr);
+}
+
+void RenderTarget::begin() {
+    if (!Renderer::instance().isReady() || !ensureStorage()) {
+        ++skippedBegins_;
+        return;
+    }
+    push(true);
+    ++depth_;
+}
+
+void RenderTarget::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    clear(r, g, b, a);
+}
+
+void RenderTarget::end() {
+    if (skippedBegins_ > 0) {
+        --skippedBegins_;
+        return;
+    }
+    if (depth_ == 0) {
+        log("render target: end() without begin()");
+        return;
+    }
+    --depth_;
+    Renderer::instance().popTarget();
+    if (depth_ == 0 && log_.size() > kMaxLoggedQuads) compact();
+}
+
+void RenderTarget::clear(float r, float g, float b, float a) {
+    Renderer& renderer = Renderer::instance();
+    if (!renderer.isReady() || !ensureStorage()) return;
+    // A push of its own, so it is this target that is cleared even inside another's begin().
+    push(false);
+    renderer.clear(r, g, b, a);
+    renderer.popTarget();
+    clearColor_[0] = r;
+    clearColor_[1] = g;
+    clearColor_[2] = b;
+    clearColor_[3] = a;
+    base_.reset();
+    log_.clear();
+}
+
+void RenderTarget::recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
+                              ColorMask mask, const QuadVertex (&quad)[4]) {
+    LoggedQuad entry{texture, blend, mask, {}};
+    std::copy(std::begin(quad), std::end(quad), entry.quad);
+    log_.push_back(std::move(entry));
+}
+
+void RenderTarget::replay() {
+    Renderer& renderer = Renderer::instance();
+    if (!renderer.isReady()) return;
+    const ColorMask mask = renderer.colorMask();
+    push(false);
+    renderer.setColorMask(ColorMask::all());
+    renderer.clear(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
+    if (base_) {
+        // Copied as it is, alpha included.
+        auto picture = Texture::fromImage(*base_, "render-target content");
+        float w = float(width_), h = float(height_);
+        const Texture& t = *picture;
+        QuadVertex quad[4] = {{0, 0, t.u0(), t.v0(), kOpaqueWhite},
+                              {w, 0, t.u1(), t.v0(), kOpaqueWhite},
+                              {0, h, t.u0(), t.v1(), kOpaqueWhite},
+                              {w, h, t.u1(), t.v1(), kOpaqueWhite}};
+        renderer.addQuad(picture, {gl::kOne, gl::kZero}, quad);
+        renderer.flush();
+    }
+    for (const LoggedQuad& entry : log_) {
+        renderer.setColorMask(entry.mask);
+        renderer.addQuad(entry.texture, entry.blend, entry.quad);
+    }
+    renderer.setColorMask(mask);
+    renderer.popTarget();
+}
+
+void RenderTarget::compact() {
+    Image content = newImage();
+    if (content.rgba.empty()) return;
+    base_ = std::make_unique<Image>(std::move(content));
+    log_.clear();
+}
+
+Image RenderTarget::newImage() {
+    Renderer& renderer = Renderer::instance();
+    if (!renderer.isReady() || !ensureStorage()) return {};
+    push(false);
+    Image image = renderer.readPixels(0, 0, width_, height_);
+    renderer.popTarget();
+    return image;
+}
+
+namespace {
+
+RenderTarget::SaveHook& saveHook() {
+    static RenderTarget::SaveHook hook;
+    return hook;
+}
+
+}  // namespace
+
+void RenderTarget::setSaveHook(SaveHook hook) {
+    saveHook() = std::move(hook);
+}
+
+bool RenderTarget::saveToFile(const std::string& path, bool keepAlpha) {
+    Image image = newImage();
+    bool ok = false;
+    if (image.rgba.empty()) {
+        log("render target: nothing to save to '%s' (no GL context)", path.c_str());
+    } else {
+        WriteResult written = savePng(image, path, keepAlpha);
+        if (!written.ok)
+            log("render target: cannot save '%s' (%s)", path.c_str(), written.error.c_str());
+        ok = written.ok;
+    }
+    if (saveHook()) saveHook()(path, width_, height_, keepAlpha, ok);
+    return ok;
+}
+
+void RenderTarget::restoreAll() {
+    // Storage made again in the new context replays its content.
+    for (RenderTarget* target : liveTargets())
+        target->ensureStorage();
+}
 
 }  // namespace engine

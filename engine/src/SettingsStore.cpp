@@ -187,7 +187,8 @@ bool SettingsStore::flush() {
     } else {
         JsonPtr root(json_object());
         for (const auto& [key, value] : values_)
-            json_object_set_new(root.get(), key.c_str(), valueToJson(value));
+            if (json_object_set_new(root.get(), key.c_str(), valueToJson(value)) != 0)
+                log("settings: key \"%s\" is not UTF-8 and is not saved", key.c_str());
         std::unique_ptr<char, decltype(&std::free)> text(
             json_dumps(root.get(),
                        JSON_INDENT(2) | JSON_SORT_KEYS | JSON_REAL_PRECISION(kRealDigits)),

@@ -43,8 +43,10 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& fileName) {
         texture = Texture::fromImage(loaded.image, fileName);
         texture->setFilePath(path);
     } else {
-        log("texture cache: cannot load '%s' (%s); showing a placeholder", fileName.c_str(),
-            loaded.error.c_str());
+        // Once per name: a scene that comes back after a clean-up would otherwise log it again.
+        if (reportedMissing_.insert(fileName).second)
+            log("texture cache: cannot load '%s' (%s); showing a placeholder", fileName.c_str(),
+                loaded.error.c_str());
         Image placeholder = placeholderImage();
         texture = Texture::fromImage(placeholder, fileName);
         texture->retainImage(placeholder);
@@ -64,6 +66,9 @@ void TextureCache::removeAllTextures() {
 }
 
 void TextureCache::reloadLiveTextures() {
+    // The old names died with the old context and the new one may hand them out again, so no
+    // texture may keep one (render targets too: they allocate afresh when restored).
+    forgetLiveTextureNames();
     for (Texture* t : liveTextures()) {
         if (const Image* kept = t->retainedImage()) {
             t->upload(*kept);

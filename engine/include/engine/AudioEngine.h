@@ -8,20 +8,33 @@ namespace engine {
 
 using EffectHandle = unsigned;
 
-// What actually makes (or records) the sound. Volumes are 0..1 here.
+// A sound as the game named it and where it is on disk (through FileUtils' asset root).
+struct SoundFile {
+    std::string name;
+    std::string path;
+};
+
+// A volume for the backend (0..1) with the value the game passed, unclamped, for traces.
+struct Volume {
+    float level;
+    float asPassed;
+};
+
+// What actually makes (or records) the sound. Every call the game makes is passed on, even one
+// that changes nothing (a resume with no music), so a backend ignores what it cannot do.
 class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
-    virtual void playEffect(const std::string& path, bool loop, EffectHandle handle) = 0;
+    virtual void playEffect(const SoundFile& file, bool loop, EffectHandle handle) = 0;
     virtual void stopEffect(EffectHandle handle) = 0;
     virtual void stopAllEffects() = 0;
-    virtual void preloadEffect(const std::string& path) = 0;
-    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void preloadEffect(const SoundFile& file) = 0;
+    virtual void playMusic(const SoundFile& file, bool loop) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
     virtual void stopMusic() = 0;
-    virtual void setMusicVolume(float volume) = 0;
-    virtual void setEffectsVolume(float volume) = 0;
+    virtual void setMusicVolume(Volume volume) = 0;
+    virtual void setEffectsVolume(Volume volume) = 0;
 };
 
 class AudioEngine {
@@ -29,9 +42,15 @@ class AudioEngine {
     static AudioEngine& instance();
     static constexpr float kMaxGameVolume = 10;
 
-    // Until a backend is set, a recording one (silent) is used.
+    AudioEngine();
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    // Null means the silent default (a recording backend with no observer). A new backend is
+    // not told the current volumes: hosts set it before the game runs.
     void setBackend(std::unique_ptr<AudioBackend> backend);
-    AudioBackend& backend();
+    AudioBackend& backend() { return *backend_; }
 
     // Handles count up from 1; 0 is never a valid handle.
     EffectHandle playEffect(const std::string& fileName, bool loop = false);
@@ -43,21 +62,25 @@ class AudioEngine {
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
     void stopBackgroundMusic();
-    bool isBackgroundMusicPlaying() const { return musicPlaying_; }
+    // As far as the engine knows: a track that is not looping counts as playing until stopped.
+    bool isBackgroundMusicPlaying() const { return music_ == MusicState::Playing; }
 
-    // As the game passes them: 0..10, clamped.
+    // As the game passes them: 0..10, clamped (NaN counts as 0).
     void setBackgroundMusicVolume(float volume);
     void setEffectsVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume_; }
     float getEffectsVolume() const { return effectsVolume_; }
 
-    // Back to the first handle, nothing playing (hosts and tests that start over).
+    // As new: the silent default backend, the first handle next, no music, full volumes
+    // (hosts and tests that start over). The dropped backend is not told anything.
     void reset();
 
   private:
+    enum class MusicState { Stopped, Playing, Paused };
+
     std::unique_ptr<AudioBackend> backend_;
     EffectHandle nextHandle_ = 1;
-    bool musicPlaying_ = false;
+    MusicState music_ = MusicState::Stopped;
     float musicVolume_ = kMaxGameVolume, effectsVolume_ = kMaxGameVolume;
 };
 

@@ -26,6 +26,8 @@ class Director {
     bool initRenderer(int surfaceWidth, int surfaceHeight, unsigned screenFramebuffer = 0);
     // The context died without a new one yet; forget its GL names.
     void loseContext();
+    // The surface changed size (same context).
+    void setSurfaceSize(int width, int height);
     int surfaceWidth() const { return surfaceWidth_; }
     int surfaceHeight() const { return surfaceHeight_; }
     // Surface pixels (origin top left) to design points (origin bottom left).

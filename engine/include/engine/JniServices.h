@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <variant>
@@ -28,7 +29,7 @@ class JniBackend {
   public:
     virtual ~JniBackend() = default;
     virtual bool hasStaticMethod(const JniMethod& method) = 0;
-    // Calls it; an empty optional-like monostate for void or on failure. `ok` tells which.
+    // Calls it: the result (monostate for void), or monostate with ok false when it failed.
     virtual JniValue callStatic(const JniMethod& method, const std::vector<JniValue>& args,
                                 bool& ok) = 0;
 };
@@ -37,6 +38,7 @@ class JniBackend {
 class JniTableBackend : public JniBackend {
   public:
     using Handler = std::function<JniValue(const std::vector<JniValue>& args)>;
+    // Adding a method again replaces its handler; an empty handler removes it.
     void add(const JniMethod& method, Handler handler);
     void remove(const JniMethod& method);
     bool hasStaticMethod(const JniMethod& method) override;
@@ -52,18 +54,23 @@ class JniServices {
     static JniServices& instance();
 
     // The real backend also keeps the Java VM (opaque here: jni.h is not an engine header).
-    void setBackend(std::shared_ptr<JniBackend> backend) { backend_ = std::move(backend); }
+    // A new backend (or none) logs its skipped methods afresh.
+    void setBackend(std::shared_ptr<JniBackend> backend);
     JniBackend* backend() const { return backend_.get(); }
     void setJavaVM(void* vm) { javaVM_ = vm; }
     void* getJavaVM() const { return javaVM_; }
 
     bool hasStaticMethod(const JniMethod& method) const;
     // Skipped (ok false, logged once per method) when there is no backend or no such method.
+    // A call that the backend reports failed is logged once per method too.
     JniValue callStatic(const JniMethod& method, const std::vector<JniValue>& args = {},
                         bool* ok = nullptr);
 
   private:
+    void logOnce(const JniMethod& method, const char* what);
+
     std::shared_ptr<JniBackend> backend_;
+    std::set<JniMethod> logged_;
     void* javaVM_ = nullptr;
 };
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Node;
+
 using NotificationCallback = std::function<void()>;
 using NotificationPostHook = std::function<void(const std::string& name)>;
 
@@ -18,6 +20,8 @@ class NotificationCenter {
 
     // One observer per (owner, name): adding again replaces the callback and keeps its place.
     void addObserver(const void* owner, const std::string& name, NotificationCallback callback);
+    // A node owner's observers go when the node is released, even if it never removes them.
+    void addObserver(Node* owner, const std::string& name, NotificationCallback callback);
     void removeObserver(const void* owner, const std::string& name);
     // Owners call this when they are released, so that no callback outlives its owner.
     void removeAllObservers(const void* owner);

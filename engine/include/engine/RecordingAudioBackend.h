@@ -21,10 +21,14 @@ struct AudioEvent {
         EffectsVolume
     };
     Kind kind;
-    std::string path;  // effects and music that name a file
+    // For the kinds that name a file: as the game gave it, and the full path.
+    std::string fileName{};
+    std::string path{};
     bool loop = false;
     EffectHandle handle = 0;
-    float volume = 0;  // 0..1, for the volume kinds
+    // For the volume kinds: the backend's level (0..1) and what the game passed.
+    float volume = 0;
+    float gameVolume = 0;
 };
 
 class RecordingAudioBackend : public AudioBackend {
@@ -32,19 +36,19 @@ class RecordingAudioBackend : public AudioBackend {
     using Observer = std::function<void(const AudioEvent&)>;
     explicit RecordingAudioBackend(Observer observer = {}) : observer_(std::move(observer)) {}
 
-    void playEffect(const std::string& path, bool loop, EffectHandle handle) override;
+    void playEffect(const SoundFile& file, bool loop, EffectHandle handle) override;
     void stopEffect(EffectHandle handle) override;
     void stopAllEffects() override;
-    void preloadEffect(const std::string& path) override;
-    void playMusic(const std::string& path, bool loop) override;
+    void preloadEffect(const SoundFile& file) override;
+    void playMusic(const SoundFile& file, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
     void stopMusic() override;
-    void setMusicVolume(float volume) override;
-    void setEffectsVolume(float volume) override;
+    void setMusicVolume(Volume volume) override;
+    void setEffectsVolume(Volume volume) override;
 
   private:
-    void tell(AudioEvent event);
+    void tell(const AudioEvent& event);
     Observer observer_;
 };
 

@@ -1,15 +1,94 @@
 #pragma once
-// An off-screen picture that nodes can be drawn into.
+// An off-screen picture that nodes can be drawn into, shown through its own sprite.
+//
+//     auto canvas = RenderTarget::create(512, 512);
+//     canvas->beginWithClear(0, 0, 0, 0);
+//     brush->visit(Renderer::instance(), Affine{});  // the brush's own transform, in points
+//     canvas->end();
+//
+// Between begin() and end() whatever is drawn lands in the target, one pixel per point, the
+// origin at its bottom left. The target remembers what was drawn since the last clear, so that
+// its content comes back when the GL context is lost and re-created.
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/RenderState.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
-class RenderTarget : public Node {
+class Sprite;
+class Texture;
+class TextureFramebuffer;
+
+class RenderTarget : public Node, private QuadRecorder {
   public:
+    // Whole points, one pixel each. Starts cleared to transparent. A size that GL cannot hold
+    // gives nullptr and a log line.
+    static std::shared_ptr<RenderTarget> create(int widthPoints, int heightPoints);
+    RenderTarget(int widthPoints, int heightPoints);
+    ~RenderTarget() override;
+
+    const char* kind() const override { return "render-target"; }
+
+    // The child sprite that shows the content, centred on the target's content rectangle.
+    // Its blend function is its own (premultiplied by default: content drawn with alpha
+    // blending holds colours already multiplied by their alpha).
+    Sprite* getSprite() const { return sprite_.get(); }
+    const std::shared_ptr<Texture>& getTexture() const;
+
+    // Draws what follows into the target until end(). Pairs may nest across targets.
+    void begin();
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    // Clears the content (inside or outside begin/end).
+    void clear(float r, float g, float b, float a);
+
+    // The content, top row first, widthPoints x heightPoints. Empty when there is no context.
+    Image newImage();
+    // PNG, with or without alpha, written atomically. False (and a log line) on failure.
+    bool saveToFile(const std::string& path, bool keepAlpha);
+    // Told of every save, after it: the path, the size, whether alpha was kept, and whether it
+    // worked (hosts trace these).
+    using SaveHook = std::function<void(const std::string& path, int width, int height,
+                                        bool keepAlpha, bool ok)>;
+    static void setSaveHook(SaveHook hook);
+
     // Every live render target gets its content back in a new GL context.
     static void restoreAll();
+
+    // Quads kept for the restore; past this many they are folded into a picture of the content.
+    static constexpr size_t kMaxLoggedQuads = 1024;
+    size_t loggedQuadCount() const { return log_.size(); }
+
+  private:
+    struct LoggedQuad {
+        std::shared_ptr<Texture> texture;
+        BlendFunc blend;
+        ColorMask mask;
+        QuadVertex quad[4];
+    };
+    void recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend, ColorMask mask,
+                    const QuadVertex (&quad)[4]) override;
+    bool ensureStorage();
+    void push(bool record);
+    void replay();
+    void compact();
+
+    int width_, height_;
+    std::unique_ptr<TextureFramebuffer> surface_;
+    std::shared_ptr<Sprite> sprite_;
+    int depth_ = 0;          // begin() calls not yet ended
+    int skippedBegins_ = 0;  // begin() calls that could not draw (no context)
+    // What the content is made of: a clear colour or a picture, then the quads drawn since.
+    float clearColor_[4] = {0, 0, 0, 0};
+    std::unique_ptr<Image> base_;
+    std::vector<LoggedQuad> log_;
 };
 
 }  // namespace engine

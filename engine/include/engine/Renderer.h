@@ -70,6 +70,8 @@ class Renderer {
     void setColorMask(ColorMask mask);
     ColorMask colorMask() const { return mask_; }
     void flush();
+    // Drops the quads gathered so far without drawing them (measuring batch building alone).
+    void discardBatch() { vertices_.clear(); }
 
     // A depth-tested triangle mesh (page curl), drawn at once.
     void drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,

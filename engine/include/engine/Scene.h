@@ -16,6 +16,8 @@ class Scene : public Node {
 
     // For transitions: the scene being brought in (held by the transition, not as a child, so
     // that it stays entered when the transition leaves), and the transition's name for traces.
+    // A transition enters while the outgoing scene is still the running one, takes it over and
+    // exits it when it leaves.
     virtual bool isTransition() const { return false; }
     virtual std::shared_ptr<Scene> incomingScene() const { return nullptr; }
     virtual const char* transitionName() const { return "none"; }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Texture.h"
@@ -13,8 +14,8 @@ class TextureCache {
   public:
     static TextureCache& instance();
 
-    // The texture for that file. A missing or unreadable file gives a visible placeholder
-    // (logged once; the placeholder is kept under that name).
+    // The texture for that file. A missing or unreadable file gives a visible placeholder,
+    // kept under that name; each such name is logged once in the cache's life.
     std::shared_ptr<Texture> addImage(const std::string& fileName);
     bool contains(const std::string& fileName) const { return textures_.count(fileName) != 0; }
     size_t size() const { return textures_.size(); }
@@ -26,12 +27,14 @@ class TextureCache {
     // Told "remove-unused" or "remove-all" (for traces).
     void setHook(std::function<void(const std::string& what)> hook) { hook_ = std::move(hook); }
 
-    // After a context loss: upload every live texture again (from its file or kept picture).
+    // After the GL context was lost and re-created: upload every live texture again (from its
+    // file or kept picture) under a new name.
     static void reloadLiveTextures();
 
   private:
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::function<void(const std::string&)> hook_;
+    std::set<std::string> reportedMissing_;
 };
 
 // The picture a missing file shows: a magenta and white checkerboard.

@@ -58,8 +58,8 @@ uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying float v_shade;
 void main() {
-    vec4 c = texture2D(u_texture, v_texCoord);
-    gl_FragColor = vec4(c.rgb * v_shade, c.a);
+    // A page is opaque, whatever alpha its picture was left with.
+    gl_FragColor = vec4(texture2D(u_texture, v_texCoord).rgb * v_shade, 1.0);
 })";
 
 GLuint compile(GLenum type, const char* source) {

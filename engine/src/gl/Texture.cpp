@@ -13,6 +13,11 @@ std::vector<Texture*>& liveTextures() {
     return textures;
 }
 
+void forgetLiveTextureNames() {
+    for (Texture* t : liveTextures())
+        t->forgetGLName();
+}
+
 namespace {
 
 void track(Texture* t) {

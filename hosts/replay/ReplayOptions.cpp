@@ -1,0 +1,61 @@
+#include "ReplayOptions.h"
+
+#include <charconv>
+
+namespace replay {
+namespace {
+
+// A drawing surface larger than this is a typo, not a phone.
+constexpr int kLargestSurface = 8192;
+
+bool parseSide(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 1 &&
+           out <= kLargestSurface;
+}
+
+bool parseSurface(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseSide(text.substr(0, x), width) && parseSide(text.substr(x + 1), height);
+}
+
+}  // namespace
+
+OptionsResult parseReplayOptions(const std::vector<std::string>& args) {
+    ReplayOptions options;
+    bool haveScript = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!arg.starts_with("--")) {
+            if (haveScript) return {std::nullopt, "more than one script: '" + arg + "'"};
+            options.script = arg;
+            haveScript = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+        const std::string& value = args[++i];
+        if (arg == "--assets") {
+            options.assets = value;
+        } else if (arg == "--data") {
+            options.data = value;
+        } else if (arg == "--shots") {
+            options.shots = value;
+        } else if (arg == "--trace") {
+            options.trace = value;
+        } else if (arg == "--surface") {
+            if (!parseSurface(value, options.surfaceWidth, options.surfaceHeight))
+                return {std::nullopt, "--surface takes WxH (1 to " +
+                                          std::to_string(kLargestSurface) + " each), got '" +
+                                          value + "'"};
+        } else if (arg == "--without") {
+            options.without.insert(value);
+        } else {
+            return {std::nullopt, "unknown option " + arg};
+        }
+    }
+    if (!haveScript) return {std::nullopt, "no script given"};
+    return {options, {}};
+}
+
+}  // namespace replay

@@ -1,0 +1,29 @@
+#pragma once
+// The replay command line:
+// SCRIPT [--assets DIR] [--data DIR] [--shots DIR] [--trace FILE] [--surface WxH]
+//        [--without METHOD]...
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+struct ReplayOptions {
+    std::string script;
+    std::string assets = "build/assets";
+    std::optional<std::string> data;  // unset: a fresh empty folder for the run
+    std::string shots = ".";
+    std::optional<std::string> trace;  // unset: standard output
+    int surfaceWidth = 1024, surfaceHeight = 768;
+    std::set<std::string> without;  // host method names left out
+};
+
+struct OptionsResult {
+    std::optional<ReplayOptions> options;
+    std::string error;  // set when options is not
+};
+
+OptionsResult parseReplayOptions(const std::vector<std::string>& args);
+
+}  // namespace replay

@@ -1,0 +1,277 @@
+#include "ReplayRunner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "TraceHooks.h"
+#include "TreeDump.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
+
+namespace replay {
+namespace {
+
+constexpr const char* kFreshDataPattern = "/tmp/santa-replay-XXXXXX";
+constexpr double kFramesPerSecond = 60;
+
+std::string makeFreshFolder() {
+    std::string pattern = kFreshDataPattern;
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+// Commands that a phone could only deliver to a running scene.
+bool isInput(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Down:
+        case CommandKind::Move:
+        case CommandKind::Up:
+        case CommandKind::Tap:
+        case CommandKind::Drag:
+        case CommandKind::Back:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return content.str();
+}
+
+}  // namespace
+
+int runReplay(const ReplayOptions& options, ReplayApp& app, std::ostream& trace,
+              std::ostream& errors) {
+    std::optional<std::string> source = readWholeFile(options.script);
+    if (!source) {
+        errors << "replay: cannot read the script '" << options.script << "'\n";
+        return kExitBadInput;
+    }
+    ParsedScript script = parseScript(*source);
+    if (script.error) {
+        errors << *script.error << '\n';
+        return kExitBadInput;
+    }
+    std::vector<HostMethod> methods = app.hostMethods();
+    for (const std::string& name : options.without) {
+        bool known = false;
+        for (const HostMethod& m : methods)
+            known = known || m.name == name;
+        if (!known) {
+            errors << "replay: --without " << name << ": no such host method\n";
+            return kExitBadInput;
+        }
+    }
+    ReplayRunner runner(options, app, trace, errors);
+    return runner.run(script.commands);
+}
+
+ReplayRunner::ReplayRunner(const ReplayOptions& options, ReplayApp& app, std::ostream& trace,
+                           std::ostream& errors)
+    : options_(options), app_(app), trace_(trace), errors_(errors) {}
+
+ReplayRunner::~ReplayRunner() {
+    finish();
+}
+
+int ReplayRunner::run(const std::vector<ScriptCommand>& commands) {
+    try {
+        startOver();
+        // The hooks live for the run only; tear-down below is not traced.
+        TraceHooks hooks(trace_, app_.hostMethods(), options_.without);
+        if (!start()) return kExitFailed;
+        for (const ScriptCommand& command : commands)
+            if (!execute(command)) return kExitFailed;
+    } catch (const std::exception& e) {
+        errors_ << "replay: crashed: " << e.what() << '\n';
+        return kExitFailed;
+    }
+    finish();
+    return kExitOk;
+}
+
+void ReplayRunner::warn(int line, const std::string& message) {
+    errors_ << "replay: line " << line << ": " << message << '\n';
+}
+
+bool ReplayRunner::fail(const std::string& message) {
+    errors_ << "replay: " << message << '\n';
+    return false;
+}
+
+void ReplayRunner::startOver() {
+    engine::Director::instance().reset();
+    engine::AudioEngine::instance().reset();
+    engine::TextureCache::instance().removeAllTextures();
+}
+
+bool ReplayRunner::start() {
+    std::string data = options_.data.value_or("");
+    if (!options_.data) {
+        freshDataFolder_ = makeFreshFolder();
+        if (freshDataFolder_.empty()) return fail("cannot make a data folder");
+        data = freshDataFolder_;
+    }
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (!files.setWritablePath(data)) return fail("cannot use the data folder '" + data + "'");
+    files.setAssetRoot(options_.assets);
+    // The store reads its file again, from this run's folder.
+    engine::SettingsStore::instance().reset();
+
+    gl_ = engine::HeadlessGL::create(options_.surfaceWidth, options_.surfaceHeight);
+    if (!gl_) return fail("no headless GL context");
+    if (!engine::Director::instance().initRenderer(options_.surfaceWidth, options_.surfaceHeight,
+                                                   gl_->framebuffer()))
+        return fail("renderer initialisation failed");
+    if (!app_.start()) return fail("the app did not start");
+    return true;
+}
+
+engine::Vec2 ReplayRunner::surfacePixel(engine::Vec2 p) const {
+    const engine::Size design = engine::Director::kDesignSize;
+    return {p.x * float(options_.surfaceWidth) / design.width,
+            (design.height - p.y) * float(options_.surfaceHeight) / design.height};
+}
+
+void ReplayRunner::touch(engine::TouchPhase phase, engine::Vec2 designPoint) {
+    engine::Vec2 pixel = surfacePixel(designPoint);
+    engine::Director::instance().handleTouch(phase, 0, pixel.x, pixel.y);
+}
+
+void ReplayRunner::runFrames(long count) {
+    for (long i = 0; i < count; ++i)
+        engine::Director::instance().mainLoop();
+}
+
+void ReplayRunner::drag(const ScriptCommand& command) {
+    const std::vector<float>& n = command.numbers;
+    const engine::Vec2 from{n[0], n[1]}, to{n[2], n[3]};
+    const int moves = n.size() > 4 ? int(n[4]) : kDefaultDragMoves;
+    touch(engine::TouchPhase::Began, from);
+    runFrames(1);
+    for (int i = 1; i <= moves; ++i) {
+        // The last move lands exactly on the end point.
+        float t = float(i) / float(moves);
+        engine::Vec2 at = i == moves ? to : from + (to - from) * t;
+        touch(engine::TouchPhase::Moved, at);
+        runFrames(1);
+    }
+    touch(engine::TouchPhase::Ended, to);
+}
+
+bool ReplayRunner::recreateSurface() {
+    gl_.reset();
+    engine::Director& director = engine::Director::instance();
+    director.loseContext();
+    gl_ = engine::HeadlessGL::create(options_.surfaceWidth, options_.surfaceHeight);
+    if (!gl_) return fail("no headless GL context for the new surface");
+    if (!director.initRenderer(options_.surfaceWidth, options_.surfaceHeight, gl_->framebuffer()))
+        return fail("renderer initialisation failed on the new surface");
+    return true;
+}
+
+bool ReplayRunner::shot(const std::string& name) {
+    std::error_code error;
+    std::filesystem::create_directories(options_.shots, error);
+    if (error) return fail("cannot make the shots folder '" + options_.shots + "'");
+    engine::Director::instance().drawScene();
+    engine::Image picture = engine::Renderer::instance().readPixels(0, 0, options_.surfaceWidth,
+                                                                    options_.surfaceHeight);
+    std::string path = (std::filesystem::path(options_.shots) / (name + ".png")).string();
+    engine::WriteResult written = engine::savePng(picture, path, false);
+    if (!written.ok) return fail("cannot write " + path + ": " + written.error);
+    return true;
+}
+
+bool ReplayRunner::execute(const ScriptCommand& command) {
+    using engine::TouchPhase;
+    const std::vector<float>& n = command.numbers;
+    engine::Director& director = engine::Director::instance();
+    if (isInput(command.kind) && !director.getRunningScene())
+        warn(command.line, "no scene runs before the first frame; this input is lost");
+    switch (command.kind) {
+        case CommandKind::Down:
+            touch(TouchPhase::Began, {n[0], n[1]});
+            break;
+        case CommandKind::Move:
+            touch(TouchPhase::Moved, {n[0], n[1]});
+            break;
+        case CommandKind::Up:
+            touch(TouchPhase::Ended, {n[0], n[1]});
+            break;
+        case CommandKind::Tap:
+            touch(TouchPhase::Began, {n[0], n[1]});
+            touch(TouchPhase::Ended, {n[0], n[1]});
+            break;
+        case CommandKind::Drag:
+            drag(command);
+            break;
+        case CommandKind::Wait:
+            runFrames(std::lround(double(n[0]) * kFramesPerSecond));
+            break;
+        case CommandKind::Frames:
+            runFrames(long(n[0]));
+            break;
+        case CommandKind::Back:
+            director.handleBackKey();
+            break;
+        case CommandKind::Message:
+            app_.message(command.text);
+            break;
+        case CommandKind::Scale:
+            app_.scale(command.text);
+            break;
+        case CommandKind::AdAvailable:
+            app_.adAvailable();
+            break;
+        case CommandKind::VideoShown:
+            app_.videoShown();
+            break;
+        case CommandKind::ShareDone:
+            app_.shareDone();
+            break;
+        case CommandKind::Background:
+            app_.background();
+            break;
+        case CommandKind::Foreground:
+            app_.foreground();
+            break;
+        case CommandKind::Surface:
+            return recreateSurface();
+        case CommandKind::Shot:
+            return shot(command.text);
+        case CommandKind::Dump:
+            trace_.write("dump", dumpText(app_));
+            break;
+    }
+    return true;
+}
+
+void ReplayRunner::finish() {
+    // Scenes and textures go while their GL context still exists.
+    engine::Director::instance().reset();
+    engine::TextureCache::instance().removeAllTextures();
+    gl_.reset();
+    if (!freshDataFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(freshDataFolder_, ignored);
+        freshDataFolder_.clear();
+    }
+}
+
+}  // namespace replay

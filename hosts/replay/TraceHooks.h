@@ -1,0 +1,32 @@
+#pragma once
+// Connects the engine's observation points to the trace for the length of a run: logs, audio,
+// settings, notifications, message boxes, scene changes, texture purges, picture saves and
+// host calls. The destructor takes every hook down again.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ReplayApp.h"
+#include "Trace.h"
+#include "engine/Scene.h"
+
+namespace replay {
+
+class TraceHooks {
+  public:
+    // Registers `methods` (less those in `without`) as the in-process host.
+    TraceHooks(Trace& trace, const std::vector<HostMethod>& methods,
+               const std::set<std::string>& without);
+    ~TraceHooks();
+    TraceHooks(const TraceHooks&) = delete;
+    TraceHooks& operator=(const TraceHooks&) = delete;
+
+  private:
+    Trace& trace_;
+};
+
+// The layer class a trace or dump names for a scene: its first layer's class, "-" for none.
+std::string sceneClassName(const engine::Scene* scene);
+
+}  // namespace replay

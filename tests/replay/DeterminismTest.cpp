@@ -1,0 +1,39 @@
+// The same script gives the same trace and the same pictures, byte for byte.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ReplayFixture.h"
+#include "TestPaths.h"
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+TEST(ReplayDeterminism, SameScriptGivesByteIdenticalTraceAndShots) {
+    const std::string script =
+        readFile(testing_support::sourceDir() + "/tests/scripts/builtin_walkthrough.replay");
+    ASSERT_FALSE(script.empty());
+    const std::string shotsA = testing_support::makeTempDir("replay-shots");
+    const std::string shotsB = testing_support::makeTempDir("replay-shots");
+
+    auto first = replay_testing::runCommand(script, {"--shots", shotsA, "--surface", "640x480"});
+    auto second = replay_testing::runCommand(script, {"--shots", shotsB, "--surface", "640x480"});
+
+    ASSERT_EQ(first.status, 0) << first.errors;
+    ASSERT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(first.errors, "");
+    EXPECT_NE(first.trace.find(" dump {"), std::string::npos);
+    EXPECT_EQ(first.trace, second.trace);
+    const std::string pictureA = readFile(shotsA + "walkthrough.png");
+    EXPECT_FALSE(pictureA.empty());
+    EXPECT_EQ(pictureA, readFile(shotsB + "walkthrough.png"));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AssetManifest.h"
+#include "AssetsCommand.h"
+#include "TestPaths.h"
+#include "engine/Image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kSmallManifest =
+    "# file\twidth\theight\tlook\tused by\n"
+    "Bg.png\t64\t48\trect #336699\tHelloWorld\n"
+    "ball.png\t40\t30\tcircle #ff0000\tHelloWorld\n"
+    "strand.png\t8\t60\tstrand #eeeeee\tsanta_female\n"
+    "Click.mp3\t-\t-\ttone\tHelloWorld\n"
+    "S_Object Select.m4a\t-\t-\ttone\tDesign\n";
+
+struct CommandRun {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+CommandRun runBinary(const std::vector<std::string>& args) {
+    std::string command = "'" + testing_support::santaSalonBin() + "'";
+    for (const std::string& arg : args)
+        command += " '" + arg + "'";
+    command += " 2>&1";
+    CommandRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        run.output.append(buffer, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+class AssetsCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = testing_support::makeTempDir("assets-command");
+        manifest_ = root_ + "manifest.tsv";
+        std::ofstream(manifest_) << kSmallManifest;
+        pack_ = root_ + "pack";
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    int make(const std::string& folder) {
+        return runAssetsCommand({"make", folder, "--manifest", manifest_});
+    }
+
+    std::string root_, manifest_, pack_;
+};
+
+TEST_F(AssetsCommand, MakeWritesEveryFileOfTheShippedManifestAtItsSize) {
+    ASSERT_EQ(runAssetsCommand({"make", pack_}), 0);
+    auto manifest = assettools::loadManifest(testing_support::sourceDir() + "/assets/manifest.tsv");
+    ASSERT_TRUE(manifest.ok) << manifest.error;
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(pack_))
+        files += entry.is_regular_file();
+    EXPECT_EQ(files, manifest.rows.size());
+    for (const auto& row : manifest.rows) {
+        std::string path = pack_ + "/" + row.file;
+        if (row.isSound()) {
+            EXPECT_EQ(readAll(path).substr(0, 4), "RIFF") << row.file;
+            continue;
+        }
+        engine::ImageResult decoded = engine::loadPng(path);
+        ASSERT_TRUE(decoded.ok) << row.file << ": " << decoded.error;
+        EXPECT_EQ(decoded.image.width, row.width) << row.file;
+        EXPECT_EQ(decoded.image.height, row.height) << row.file;
+        bool clearCorner =
+            row.look.shape != assettools::Shape::Rect && row.look.shape != assettools::Shape::Dots;
+        if (clearCorner) {
+            EXPECT_EQ(decoded.image.rgba[3], 0) << row.file << " top-left corner";
+        }
+    }
+}
+
+TEST_F(AssetsCommand, MakeGivesTheSameBytesEveryTime) {
+    ASSERT_EQ(make(root_ + "first"), 0);
+    ASSERT_EQ(make(root_ + "second"), 0);
+    for (const char* file : {"Bg.png", "ball.png", "strand.png", "Click.mp3"}) {
+        EXPECT_EQ(readAll(root_ + "first/" + file), readAll(root_ + "second/" + file)) << file;
+    }
+}
+
+TEST_F(AssetsCommand, CheckOfACompletePackPasses) {
+    ASSERT_EQ(make(pack_), 0);
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("5 files checked: 0 missing"), std::string::npos) << run.output;
+}
+
+TEST_F(AssetsCommand, CheckListsRemovedFilesAndFails) {
+    ASSERT_EQ(make(pack_), 0);
+    fs::remove(pack_ + "/ball.png");
+    fs::remove(pack_ + "/S_Object Select.m4a");
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("missing: ball.png\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("missing: S_Object Select.m4a\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("missing: Bg.png"), std::string::npos) << run.output;
+}
+
+TEST_F(AssetsCommand, CheckWarnsAboutAnUnexpectedSizeButPasses) {
+    ASSERT_EQ(make(pack_), 0);
+    engine::Image small{5, 4, std::vector<uint8_t>(5 * 4 * 4, 255)};
+    ASSERT_TRUE(engine::savePng(small, pack_ + "/ball.png", true).ok);
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("warning: ball.png is 5x4, expected 40x30"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(AssetsCommand, CheckFailsOnAPictureThatIsNotAPng) {
+    ASSERT_EQ(make(pack_), 0);
+    std::ofstream(pack_ + "/Bg.png") << "GIF89a";
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("unreadable: Bg.png: is not a PNG file"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(AssetsCommand, CheckOfAFolderThatDoesNotExistFails) {
+    CommandRun run = runBinary({"assets", "check", pack_, "--manifest", manifest_});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("is not a folder"), std::string::npos) << run.output;
+}
+
+TEST_F(AssetsCommand, BadManifestStopsWithItsLineNumber) {
+    std::ofstream(manifest_) << "# header\nball.png\t40\tthirty\tcircle #ff0000\tX\n";
+    CommandRun run = runBinary({"assets", "make", pack_, "--manifest", manifest_});
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("line 2: height 'thirty'"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(pack_));
+}
+
+class AssetsCommandUsage : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(AssetsCommandUsage, ExitsWithTwo) {
+    EXPECT_EQ(runAssetsCommand(GetParam()), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssetsCommandUsage,
+    ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"make"},
+                      std::vector<std::string>{"paint", "/tmp/x"},
+                      std::vector<std::string>{"check", "/tmp/x", "/tmp/y"},
+                      std::vector<std::string>{"check", "/tmp/x", "--manifest"},
+                      std::vector<std::string>{"make", "/tmp/x", "--fast"},
+                      std::vector<std::string>{"check", "/tmp/x", "--manifest", "/nonexistent"}));
+
+}  // namespace

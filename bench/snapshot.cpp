@@ -240,7 +240,8 @@ void wholeSnapshot(benchmark::State& state) {
                           exact && median(totals) < kFrameBudgetMs});
     outcomes().push_back(
         {what + "   stage medians (ms)",
-         format("upload %.2f, draw %.2f, read back %.2f, encode %.2f, write+fsync %.2f",
+         format("upload %.2f, queue quad %.2f, GL render + read back %.2f, encode %.2f, "
+                "atomic write %.2f",
                 median(upload), median(draw), median(readBack), median(encode), median(write)),
          true});
 }

@@ -153,9 +153,10 @@ class PngRoundTrip : public testing::TestWithParam<RoundTripCase> {};
 TEST_P(PngRoundTrip, LibpngReadsOurSavedFileWithExactPixels) {
     const RoundTripCase& c = GetParam();
     Image image = patterned(c.width, c.height);
-    std::string path = testing_support::makeTempDir("png-round-trip") + "picture.png";
-    ASSERT_TRUE(engine::savePng(image, path, c.keepAlpha).ok);
-    RawPng raw = readWithLibpng(readFileBytes(path));
+    std::string folder = testing_support::makeTempDir("png-round-trip");
+    ASSERT_TRUE(engine::savePng(image, folder + "picture.png", c.keepAlpha).ok);
+    RawPng raw = readWithLibpng(readFileBytes(folder + "picture.png"));
+    std::filesystem::remove_all(folder);
     ASSERT_TRUE(raw.ok);
     EXPECT_EQ(raw.colorType, c.expectedColorType);
     EXPECT_EQ(raw.bitDepth, 8);
@@ -307,9 +308,11 @@ TEST_P(PngBadInput, GivesAnErrorNotACrash) {
     EXPECT_FALSE(decoded.ok);
     EXPECT_FALSE(decoded.error.empty());
 
-    std::string path = testing_support::makeTempDir("png-bad") + "bad.png";
+    std::string folder = testing_support::makeTempDir("png-bad");
+    std::string path = folder + "bad.png";
     writeFileBytes(path, bytes);
     engine::ImageResult loaded = engine::loadPng(path);
+    std::filesystem::remove_all(folder);
     EXPECT_FALSE(loaded.ok);
     EXPECT_NE(loaded.error.find(path), std::string::npos) << loaded.error;
 }

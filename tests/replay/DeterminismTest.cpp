@@ -9,12 +9,7 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using testing_support::readFile;
 
 TEST(ReplayDeterminism, SameScriptGivesByteIdenticalTraceAndShots) {
     const std::string script =

@@ -16,12 +16,7 @@
 namespace replay_testing {
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using testing_support::readFile;
 
 void logTouches(const char* phase, const engine::TouchSet& touches) {
     for (const engine::Touch& t : touches)

@@ -12,12 +12,7 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+using testing_support::readFile;
 
 // The pixel in the middle of a picture, as {r, g, b, a}.
 std::vector<uint8_t> middlePixel(const engine::Image& image) {

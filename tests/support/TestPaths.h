@@ -14,6 +14,9 @@ inline std::string santaSalonBin() {
     return SANTA_SALON_BIN;
 }
 
+// The whole file, or "" when it cannot be read.
+std::string readFile(const std::string& path);
+
 // A fresh empty folder under the system's temporary folder, ending with '/'.
 std::string makeTempDir(const std::string& prefix);
 

@@ -57,11 +57,18 @@ void ActionManager::update(float dt) {
             action->stop();
         }
     }
+    // A dropped action may hold the last reference to a node, whose death calls back in here:
+    // destroy the dropped ones only once the list is whole again.
+    std::vector<std::unique_ptr<Action>> dropped;
+    for (auto& e : entries_)
+        if (!e.alive) dropped.push_back(std::move(e.action));
     std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
 }
 
 void ActionManager::clear() {
-    entries_.clear();
+    // As above: the list is empty before any action dies.
+    std::vector<Entry> dropped;
+    dropped.swap(entries_);
 }
 
 }  // namespace engine

@@ -100,6 +100,8 @@ void Menu::onEnter() {
 
 void Menu::onExit() {
     TouchDispatcher::instance().removeMenu(this);
+    // A touch it owned ends here for it: the item must not stay pressed.
+    touchCancelled(Touch{});
     Node::onExit();
 }
 

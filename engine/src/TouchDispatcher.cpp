@@ -43,7 +43,9 @@ void TouchDispatcher::addMenu(Menu* menu) {
 
 void TouchDispatcher::removeMenu(Menu* menu) {
     removeFrom(menus_, menu);
-    std::erase_if(claims_, [&](const auto& claim) { return claim.second == menu; });
+    // Its touches stay claimed, by nobody, until they end: layers never see them.
+    for (auto& claim : claims_)
+        if (claim.second == menu) claim.second = nullptr;
 }
 
 bool TouchDispatcher::isLayer(const Layer* layer) const {
@@ -77,6 +79,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
         }
         Menu* menu = claim->second;
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) claims_.erase(claim);
+        if (!menu) continue;
         // A callback may release the menu; it unregisters itself then.
         if (phase == TouchPhase::Moved) menu->touchMoved(touch);
         if (phase == TouchPhase::Ended) menu->touchEnded(touch);

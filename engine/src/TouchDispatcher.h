@@ -33,7 +33,7 @@ class TouchDispatcher {
     bool isMenu(const Menu* menu) const;
     std::vector<Layer*> layers_, keypads_;
     std::vector<Menu*> menus_;
-    std::map<int, Menu*> claims_;  // touch id -> the menu that owns it
+    std::map<int, Menu*> claims_;  // touch id -> the menu that owns it (nullptr: removed since)
 };
 
 }  // namespace engine

@@ -402,3 +402,31 @@ TEST_F(ActionTest, ReleasedNodesTimersNeverRun) {
     frames(5);
     EXPECT_EQ(fired, 1);
 }
+
+// A call may hold the last reference to a node that has actions of its own; dropping the call
+// (when its action ends, or on a reset) releases that node while the action list is changing.
+class CallHoldingANode : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        auto held = std::make_shared<MortalNode>(&dead_);
+        // Actions on both sides of the call in the manager's list.
+        held->runAction(engine::RepeatForever::create(engine::DelayTime::create(1)));
+        node_->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                                  engine::CallFunc::create([held] {})));
+        held->runAction(engine::RepeatForever::create(engine::DelayTime::create(1)));
+    }
+    bool dead_ = false;
+};
+
+TEST_F(CallHoldingANode, IsReleasedWhenItsActionEnds) {
+    frames(6);
+    EXPECT_TRUE(dead_);
+    frames(1);
+    EXPECT_EQ(node_->numberOfRunningActions(), 0);
+}
+
+TEST_F(CallHoldingANode, IsReleasedByAReset) {
+    Director::instance().reset();
+    EXPECT_TRUE(dead_);
+}

@@ -144,3 +144,15 @@ TEST_F(MenuTouch, ReleasedItemCallbackNeverRuns) {
     touch(TouchPhase::Ended, kItemX, kItemY);
     EXPECT_EQ(fired, 0);
 }
+
+TEST_F(MenuTouch, TouchOfAMenuRemovedMidwayStillNeverReachesLayer) {
+    touch(TouchPhase::Began, kItemX, kItemY);
+    menu->removeFromParent();
+    EXPECT_FALSE(item->isSelected());
+    touch(TouchPhase::Moved, 10, 10);
+    touch(TouchPhase::Ended, 10, 10);
+    EXPECT_TRUE(layer->events.empty());
+    EXPECT_EQ(fired, 0);
+    tap(10, 10);
+    EXPECT_EQ(layer->events, (std::vector<std::string>{"began", "ended"}));
+}

@@ -24,6 +24,10 @@ void Scheduler::schedule(Node* target, const std::string& key, TimerCallback cal
         t->interval = interval;
         t->repeat = repeat;
         t->delay = delay;
+        // Counted afresh, or a delay already served would let the new one fire at once.
+        t->elapsed = 0;
+        t->fired = 0;
+        t->delayDone = delay <= 0;
         return;
     }
     Timer timer{target, key, std::move(callback), interval, delay, 0, repeat, 0, true, delay <= 0};

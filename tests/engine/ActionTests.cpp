@@ -430,3 +430,16 @@ TEST_F(CallHoldingANode, IsReleasedByAReset) {
     Director::instance().reset();
     EXPECT_TRUE(dead_);
 }
+
+TEST_F(ActionTest, RescheduledKeyStartsOverWithItsNewDelay) {
+    long start = 0;
+    std::vector<long> fired;
+    node_->scheduleUpdate([&](float) { fired.push_back(-1); });
+    frames(3);
+    start = frameNow();
+    fired.clear();
+    node_->scheduleOnce(
+        "update", [&](float) { fired.push_back(frameRunning() - start); }, 0.25f);
+    frames(30);
+    EXPECT_EQ(fired, (std::vector<long>{15}));
+}

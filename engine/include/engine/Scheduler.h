@@ -14,7 +14,7 @@ class Scheduler {
 
     // interval 0 fires every frame. repeat: how many times after the first (kRepeatForever).
     // delay: time before the first firing (0: after one interval). Scheduling a key that is
-    // already scheduled replaces its callback, interval, repeat and delay.
+    // already scheduled replaces its callback, interval, repeat and delay, and starts it over.
     void schedule(Node* target, const std::string& key, TimerCallback callback, float interval,
                   unsigned repeat, float delay);
     void unschedule(Node* target, const std::string& key);

@@ -65,6 +65,11 @@ void TextureCache::removeAllTextures() {
     if (hook_) hook_("remove-all");
 }
 
+void TextureCache::reset() {
+    textures_.clear();
+    reportedMissing_.clear();
+}
+
 void TextureCache::reloadLiveTextures() {
     // The old names died with the old context and the new one may hand them out again, so no
     // texture may keep one (render targets too: they allocate afresh when restored).

@@ -45,6 +45,9 @@ bool isInput(CommandKind kind) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
+    // A folder opens like a file and then reads as nothing, which would pass for an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream content;
@@ -117,7 +120,7 @@ bool ReplayRunner::fail(const std::string& message) {
 void ReplayRunner::startOver() {
     engine::Director::instance().reset();
     engine::AudioEngine::instance().reset();
-    engine::TextureCache::instance().removeAllTextures();
+    engine::TextureCache::instance().reset();
 }
 
 bool ReplayRunner::start() {

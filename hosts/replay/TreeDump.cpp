@@ -1,5 +1,6 @@
 #include "TreeDump.h"
 
+#include <cmath>
 #include <memory>
 
 #include "FloatText.h"
@@ -16,7 +17,10 @@ namespace {
 // Nine significant digits print every float's short form unchanged (see floatAsShortDouble).
 constexpr size_t kFlags = JSON_COMPACT | JSON_REAL_PRECISION(9);
 
+// JSON has no infinities or NaN (json_real refuses them, and the field would vanish), so those
+// print as the trace prints them.
 json_t* number(float value) {
+    if (!std::isfinite(value)) return json_string(floatText(value).c_str());
     return json_real(floatAsShortDouble(value));
 }
 

@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "ReplayFixture.h"
+#include "TestLayer.h"
 #include "TestPaths.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -29,6 +31,20 @@ TEST(ReplayDeterminism, SameScriptGivesByteIdenticalTraceAndShots) {
     const std::string pictureA = readFile(shotsA + "walkthrough.png");
     EXPECT_FALSE(pictureA.empty());
     EXPECT_EQ(pictureA, readFile(shotsB + "walkthrough.png"));
+}
+
+// Runs in one process start over: what one run logged once, the next logs again.
+TEST(ReplayDeterminism, InProcessRunsOfOneScriptGiveTheSameTrace) {
+    replay_testing::TestApp app;
+    app.build = [](replay_testing::TestLayer& layer) {
+        layer.addChild(engine::Sprite::create("no-such-picture.png"));
+    };
+    auto first = replay_testing::runInProcess("frames 1\n", app);
+    auto second = replay_testing::runInProcess("frames 1\n", app);
+    ASSERT_EQ(first.status, 0) << first.errors;
+    ASSERT_EQ(second.status, 0) << second.errors;
+    EXPECT_NE(first.trace.find("no-such-picture.png"), std::string::npos);
+    EXPECT_EQ(first.trace, second.trace);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <jansson.h>
 
+#include <limits>
+
 #include "ReplayFixture.h"
 #include "TestLayer.h"
 #include "engine/Actions.h"
@@ -131,6 +133,22 @@ TEST_F(Dump, FloatsReadBackAsTheSameFloat) {
     EXPECT_EQ(number(dumped, 1), box.origin.y);
     EXPECT_EQ(number(dumped, 2), box.size.width);
     EXPECT_EQ(number(dumped, 3), box.size.height);
+}
+
+// JSON has no infinities or NaN: such a float shows as the text the trace gives it, rather
+// than leaving its key out.
+TEST(DumpStore, KeepsKeysWhoseFloatIsNotFinite) {
+    replay_testing::TestApp app;
+    app.onMessage = [](const std::string&) {
+        engine::SettingsStore::instance().setFloat("far", std::numeric_limits<float>::infinity());
+        engine::SettingsStore::instance().setFloat("near", 1);
+    };
+    auto out = replay_testing::runInProcess("message set\ndump\n", app);
+    ASSERT_EQ(out.status, 0) << out.errors;
+    auto lines = linesOfKind(out.trace, "dump");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"store\":{\"far\":\"inf\",\"near\":1.0}"), std::string::npos)
+        << lines[0];
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // Bad scripts and command lines stop the run before anything happens, with exit status 2.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+
 #include "ReplayFixture.h"
+#include "ReplayRunner.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -81,5 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--without", "noSuchMethod"},
                      "replay: --without noSuchMethod: no such host method\n"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ScriptFile, AFolderIsNotAScript) {
+    replay::ReplayOptions options;
+    options.script = testing_support::makeTempDir("replay-folder");
+    replay_testing::TestApp app;
+    std::ostringstream trace, errors;
+    EXPECT_EQ(replay::runReplay(options, app, trace, errors), replay::kExitBadInput);
+    EXPECT_EQ(errors.str(), "replay: cannot read the script '" + options.script + "'\n");
+    EXPECT_EQ(trace.str(), "");
+    std::filesystem::remove_all(options.script);
+}
 
 }  // namespace

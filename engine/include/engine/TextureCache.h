@@ -23,6 +23,8 @@ class TextureCache {
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
+    // As new: no textures, and missing files are logged again (hosts and tests that start over).
+    void reset();
 
     // Told "remove-unused" or "remove-all" (for traces).
     void setHook(std::function<void(const std::string& what)> hook) { hook_ = std::move(hook); }

@@ -73,6 +73,12 @@ void Scheduler::update(float dt) {
         callback(interval);
     }
     updating_ = false;
+    // A dead timer's callback may hold the last reference to a node, whose death walks these
+    // lists: such callbacks die only once the lists are whole again.
+    std::vector<TimerCallback> dying;
+    for (auto* list : {&timers_, &added_})
+        for (auto& t : *list)
+            if (!t.alive) dying.push_back(std::move(t.callback));
     std::erase_if(timers_, [](const Timer& t) { return !t.alive; });
     for (auto& t : added_)
         if (t.alive) timers_.push_back(std::move(t));
@@ -80,6 +86,8 @@ void Scheduler::update(float dt) {
 }
 
 void Scheduler::clear() {
+    // As in update: the lists are empty before any callback dies.
+    std::vector<Timer> timers = std::move(timers_), added = std::move(added_);
     timers_.clear();
     added_.clear();
 }

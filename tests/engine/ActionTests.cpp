@@ -443,3 +443,29 @@ TEST_F(ActionTest, RescheduledKeyStartsOverWithItsNewDelay) {
     frames(30);
     EXPECT_EQ(fired, (std::vector<long>{15}));
 }
+
+// The same for a timer: its callback holds the last reference to a node with timers of its own.
+class TimerHoldingANode : public ActionTest {
+  protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        auto held = std::make_shared<MortalNode>(&dead_);
+        held->schedule(
+            "before", [](float) {}, 1);
+        node_->scheduleOnce(
+            "once", [held](float) {}, 0.1f);
+        held->schedule(
+            "after", [](float) {}, 1);
+    }
+    bool dead_ = false;
+};
+
+TEST_F(TimerHoldingANode, IsReleasedWhenTheTimerIsDone) {
+    frames(8);
+    EXPECT_TRUE(dead_);
+}
+
+TEST_F(TimerHoldingANode, IsReleasedByAReset) {
+    Director::instance().reset();
+    EXPECT_TRUE(dead_);
+}

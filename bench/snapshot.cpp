@@ -174,15 +174,8 @@ class SnapshotRig {
 
         start = Clock::now();
         renderer.beginFrame({float(image.width), float(image.height)});
-        const float w = float(image.width), h = float(image.height);
-        const uint32_t white = 0xffffffffu;
-        const engine::QuadVertex quad[4] = {
-            {0, 0, texture->u0(), texture->v0(), white},
-            {w, 0, texture->u1(), texture->v0(), white},
-            {0, h, texture->u0(), texture->v1(), white},
-            {w, h, texture->u1(), texture->v1(), white},
-        };
-        renderer.addQuad(texture, {engine::gl::kOne, engine::gl::kZero}, quad);
+        renderer.addRect(texture, engine::BlendFunc::copy(), engine::Affine{},
+                         {0, 0, float(image.width), float(image.height)}, engine::kOpaqueWhite);
         renderer.endFrame();
         stages.draw = millisecondsSince(start);
 

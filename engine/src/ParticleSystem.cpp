@@ -231,25 +231,14 @@ const std::shared_ptr<Texture>& ParticleSystem::drawTexture() {
 void ParticleSystem::draw(Renderer& renderer, const Affine& world) {
     if (particles_.empty()) return;
     const std::shared_ptr<Texture>& texture = drawTexture();
-    const float u0 = texture->u0(), u1 = texture->u1(), v0 = texture->v0(), v1 = texture->v1();
     for (const Particle& p : particles_) {
         float age = 1 - p.timeToLive / p.life;
         Color4B c{mix(p.startColor.r, p.endColor.r, age), mix(p.startColor.g, p.endColor.g, age),
                   mix(p.startColor.b, p.endColor.b, age), mix(p.startColor.a, p.endColor.a, age)};
-        uint32_t rgba = packColor(c, getOpacity());
         Vec2 centre = shownPosition(p);
         float half = p.size / 2;
-        Vec2 corners[4] = {
-            world.apply(centre + Vec2{-half, -half}), world.apply(centre + Vec2{half, -half}),
-            world.apply(centre + Vec2{-half, half}), world.apply(centre + Vec2{half, half})};
-        // Corners: bottom left, bottom right, top left, top right.
-        QuadVertex quad[4] = {
-            {corners[0].x, corners[0].y, u0, v0, rgba},
-            {corners[1].x, corners[1].y, u1, v0, rgba},
-            {corners[2].x, corners[2].y, u0, v1, rgba},
-            {corners[3].x, corners[3].y, u1, v1, rgba},
-        };
-        renderer.addQuad(texture, blend_, quad);
+        renderer.addRect(texture, blend_, world, {centre.x - half, centre.y - half, p.size, p.size},
+                         packColor(c, getOpacity()));
     }
 }
 

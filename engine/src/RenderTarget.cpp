@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kSource = "render-target";
-constexpr uint32_t kOpaqueWhite = 0xffffffffu;
 
 std::vector<RenderTarget*>& liveTargets() {
     static std::vector<RenderTarget*> targets;
@@ -119,13 +118,8 @@ void RenderTarget::replay() {
     if (base_) {
         // Copied as it is, alpha included.
         auto picture = Texture::fromImage(*base_, "render-target content");
-        float w = float(width_), h = float(height_);
-        const Texture& t = *picture;
-        QuadVertex quad[4] = {{0, 0, t.u0(), t.v0(), kOpaqueWhite},
-                              {w, 0, t.u1(), t.v0(), kOpaqueWhite},
-                              {0, h, t.u0(), t.v1(), kOpaqueWhite},
-                              {w, h, t.u1(), t.v1(), kOpaqueWhite}};
-        renderer.addQuad(picture, {gl::kOne, gl::kZero}, quad);
+        renderer.addRect(picture, BlendFunc::copy(), Affine{},
+                         {0, 0, float(width_), float(height_)}, kOpaqueWhite);
         renderer.flush();
     }
     for (const LoggedQuad& entry : log_) {

@@ -36,20 +36,8 @@ const std::string& Sprite::imageName() const {
 void Sprite::draw(Renderer& renderer, const Affine& world) {
     if (!texture_) return;
     Size s = getContentSize();
-    float u0 = texture_->u0(), u1 = texture_->u1(), v0 = texture_->v0(), v1 = texture_->v1();
-    if (flipX_) std::swap(u0, u1);
-    if (flipY_) std::swap(v0, v1);
-    uint32_t rgba = packColor(color_, getOpacity());
-    // Corners: bottom left, bottom right, top left, top right.
-    float x1 = s.width, y1 = s.height;
-    QuadVertex quad[4] = {
-        {world.tx, world.ty, u0, v0, rgba},
-        {world.a * x1 + world.tx, world.b * x1 + world.ty, u1, v0, rgba},
-        {world.c * y1 + world.tx, world.d * y1 + world.ty, u0, v1, rgba},
-        {world.a * x1 + world.c * y1 + world.tx, world.b * x1 + world.d * y1 + world.ty, u1, v1,
-         rgba},
-    };
-    renderer.addQuad(texture_, blend_, quad);
+    renderer.addRect(texture_, blend_, world, {0, 0, s.width, s.height},
+                     packColor(color_, getOpacity()), flipX_, flipY_);
 }
 
 }  // namespace engine

@@ -14,16 +14,10 @@ namespace {
 
 constexpr const char* kSource = "page-turn";
 constexpr const char* kUpdateKey = "update";
-constexpr uint32_t kOpaqueWhite = 0xffffffffu;
-constexpr BlendFunc kCopy{gl::kOne, gl::kZero};
 
 void drawFlat(Renderer& renderer, const std::shared_ptr<Texture>& page, Size size) {
-    const Texture& t = *page;
-    QuadVertex quad[4] = {{0, 0, t.u0(), t.v0(), kOpaqueWhite},
-                          {size.width, 0, t.u1(), t.v0(), kOpaqueWhite},
-                          {0, size.height, t.u0(), t.v1(), kOpaqueWhite},
-                          {size.width, size.height, t.u1(), t.v1(), kOpaqueWhite}};
-    renderer.addQuad(page, kCopy, quad);
+    renderer.addRect(page, BlendFunc::copy(), Affine{}, {0, 0, size.width, size.height},
+                     kOpaqueWhite);
 }
 
 }  // namespace

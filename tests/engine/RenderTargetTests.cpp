@@ -149,7 +149,7 @@ TEST_F(RenderTargetTest, SpriteBlendsWithItsOwnBlendFunction) {
     frames(1);
     Vec2 centre{kSurfaceWidth / 2, kSurfaceHeight / 2};
 
-    target_->getSprite()->setBlendFunc({gl::kOne, gl::kZero});
+    target_->getSprite()->setBlendFunc(BlendFunc::copy());
     Rgba copied = pixelAt(screen(), int(centre.x), int(centre.y));
     EXPECT_EQ(copied.g, 255);
     EXPECT_EQ(copied.r, 0);

@@ -18,6 +18,8 @@ struct BlendFunc {
     uint32_t dst = gl::kOneMinusSrcAlpha;
     static constexpr BlendFunc alphaBlend() { return {gl::kSrcAlpha, gl::kOneMinusSrcAlpha}; }
     static constexpr BlendFunc premultiplied() { return {gl::kOne, gl::kOneMinusSrcAlpha}; }
+    // Replaces what is below, alpha included.
+    static constexpr BlendFunc copy() { return {gl::kOne, gl::kZero}; }
     bool operator==(const BlendFunc&) const = default;
 };
 

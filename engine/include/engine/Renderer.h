@@ -20,6 +20,9 @@ struct QuadVertex {
     uint32_t rgba;  // r in the lowest byte
 };
 
+// A vertex colour that leaves the texture as it is.
+inline constexpr uint32_t kOpaqueWhite = 0xffffffffu;
+
 inline uint32_t packColor(Color4B c, uint8_t opacity) {
     uint32_t a = uint32_t(c.a) * opacity / 255u;
     return uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | a << 24;
@@ -67,6 +70,9 @@ class Renderer {
 
     void addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                  const QuadVertex (&quad)[4]);
+    // The whole texture (flipped as asked) over `local`, placed by `world`.
+    void addRect(const std::shared_ptr<Texture>& texture, BlendFunc blend, const Affine& world,
+                 Rect local, uint32_t rgba, bool flipX = false, bool flipY = false);
     void setColorMask(ColorMask mask);
     ColorMask colorMask() const { return mask_; }
     void flush();

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
@@ -232,6 +233,24 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
     vertices_.insert(vertices_.end(), quad, quad + 4);
     if (!targets_.empty() && targets_.back().recorder)
         targets_.back().recorder->recordQuad(texture, blend, mask_, quad);
+}
+
+void Renderer::addRect(const std::shared_ptr<Texture>& texture, BlendFunc blend,
+                       const Affine& world, Rect local, uint32_t rgba, bool flipX, bool flipY) {
+    if (!texture) return;
+    float u0 = texture->u0(), u1 = texture->u1(), v0 = texture->v0(), v1 = texture->v1();
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    // The four corners share their x and y terms: bottom left, bottom right, top left, top right.
+    const float ax0 = world.a * local.minX(), bx0 = world.b * local.minX();
+    const float ax1 = world.a * local.maxX(), bx1 = world.b * local.maxX();
+    const float cy0 = world.c * local.minY() + world.tx, dy0 = world.d * local.minY() + world.ty;
+    const float cy1 = world.c * local.maxY() + world.tx, dy1 = world.d * local.maxY() + world.ty;
+    const QuadVertex quad[4] = {{ax0 + cy0, bx0 + dy0, u0, v0, rgba},
+                                {ax1 + cy0, bx1 + dy0, u1, v0, rgba},
+                                {ax0 + cy1, bx0 + dy1, u0, v1, rgba},
+                                {ax1 + cy1, bx1 + dy1, u1, v1, rgba}};
+    addQuad(texture, blend, quad);
 }
 
 void Renderer::flush() {

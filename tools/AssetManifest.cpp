@@ -2,10 +2,12 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
+
+#include "engine/FileUtils.h"
 
 namespace assettools {
 
@@ -141,11 +143,9 @@ ManifestResult parseManifest(const std::string& text) {
 }
 
 ManifestResult loadManifest(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return {false, "cannot read " + path, {}};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parseManifest(text.str());
+    std::optional<std::string> text = engine::FileUtils::instance().readFile(path);
+    if (!text) return {false, "cannot read " + path, {}};
+    return parseManifest(*text);
 }
 
 }  // namespace assettools

@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "TraceHooks.h"
 #include "TreeDump.h"
@@ -44,23 +42,12 @@ bool isInput(CommandKind kind) {
     }
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    // A folder opens like a file and then reads as nothing, which would pass for an empty script.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
-}
-
 }  // namespace
 
 int runReplay(const ReplayOptions& options, ReplayApp& app, std::ostream& trace,
               std::ostream& errors) {
-    std::optional<std::string> source = readWholeFile(options.script);
+    // A folder is refused there too: it would pass for an empty script.
+    std::optional<std::string> source = engine::FileUtils::instance().readFile(options.script);
     if (!source) {
         errors << "replay: cannot read the script '" << options.script << "'\n";
         return kExitBadInput;

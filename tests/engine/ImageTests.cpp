@@ -38,8 +38,7 @@ std::vector<uint8_t> bytesOf(const std::string& s) {
 }
 
 std::vector<uint8_t> readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return bytesOf(testing_support::readFile(path));
 }
 
 void writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -224,13 +224,11 @@ TEST_F(RenderTargetTest, FailedSaveLeavesThePreviousFileWhole) {
     target_->beginWithClear(0, 0, 1, 1);
     target_->end();
     ASSERT_TRUE(target_->saveToFile(path, true));
-    std::ifstream in(path, std::ios::binary);
-    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    const std::string before = testing_support::readFile(path);
 
     EXPECT_FALSE(target_->saveToFile(folder + "missing/canvas.png", true));
     EXPECT_FALSE(target_->saveToFile(folder, true)) << "a folder, not a file";
-    std::ifstream again(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
+    EXPECT_EQ(testing_support::readFile(path), before);
 }
 
 }  // namespace

@@ -47,12 +47,7 @@ CommandRun runBinary(const std::vector<std::string>& args) {
     return run;
 }
 
-std::string readAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
+using testing_support::readFile;
 
 class AssetsCommand : public ::testing::Test {
   protected:
@@ -82,7 +77,7 @@ TEST_F(AssetsCommand, MakeWritesEveryFileOfTheShippedManifestAtItsSize) {
     for (const auto& row : manifest.rows) {
         std::string path = pack_ + "/" + row.file;
         if (row.isSound()) {
-            EXPECT_EQ(readAll(path).substr(0, 4), "RIFF") << row.file;
+            EXPECT_EQ(readFile(path).substr(0, 4), "RIFF") << row.file;
             continue;
         }
         engine::ImageResult decoded = engine::loadPng(path);
@@ -101,7 +96,7 @@ TEST_F(AssetsCommand, MakeGivesTheSameBytesEveryTime) {
     ASSERT_EQ(make(root_ + "first"), 0);
     ASSERT_EQ(make(root_ + "second"), 0);
     for (const char* file : {"Bg.png", "ball.png", "strand.png", "Click.mp3"}) {
-        EXPECT_EQ(readAll(root_ + "first/" + file), readAll(root_ + "second/" + file)) << file;
+        EXPECT_EQ(readFile(root_ + "first/" + file), readFile(root_ + "second/" + file)) << file;
     }
 }
 

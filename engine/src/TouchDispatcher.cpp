@@ -9,8 +9,13 @@ namespace engine {
 namespace {
 
 template <class T>
+bool contains(const std::vector<T*>& list, const T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <class T>
 void addOnce(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+    if (!contains(list, item)) list.push_back(item);
 }
 
 template <class T>
@@ -48,14 +53,6 @@ void TouchDispatcher::removeMenu(Menu* menu) {
         if (claim.second == menu) claim.second = nullptr;
 }
 
-bool TouchDispatcher::isLayer(const Layer* layer) const {
-    return std::find(layers_.begin(), layers_.end(), layer) != layers_.end();
-}
-
-bool TouchDispatcher::isMenu(const Menu* menu) const {
-    return std::find(menus_.begin(), menus_.end(), menu) != menus_.end();
-}
-
 void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
     TouchSet unclaimed;
     for (const Touch& touch : touches) {
@@ -65,7 +62,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
             std::vector<Menu*> menus = menus_;
             Menu* owner = nullptr;
             for (auto it = menus.rbegin(); it != menus.rend() && !owner; ++it)
-                if (isMenu(*it) && (*it)->touchBegan(touch)) owner = *it;
+                if (contains(menus_, *it) && (*it)->touchBegan(touch)) owner = *it;
             if (owner)
                 claims_[touch.id] = owner;
             else
@@ -88,7 +85,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
     if (unclaimed.empty()) return;
     std::vector<Layer*> layers = layers_;
     for (Layer* layer : layers) {
-        if (!isLayer(layer)) continue;  // released or disabled by an earlier handler
+        if (!contains(layers_, layer)) continue;  // released or disabled by an earlier handler
         switch (phase) {
             case TouchPhase::Began:
                 layer->touchesBegan(unclaimed);
@@ -110,7 +107,7 @@ bool TouchDispatcher::dispatchBack() {
     std::vector<Layer*> keypads = keypads_;
     bool taken = false;
     for (Layer* layer : keypads) {
-        if (std::find(keypads_.begin(), keypads_.end(), layer) == keypads_.end()) continue;
+        if (!contains(keypads_, layer)) continue;  // released or disabled by an earlier one
         layer->keyBackClicked();
         taken = true;
     }

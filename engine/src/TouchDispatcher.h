@@ -29,8 +29,6 @@ class TouchDispatcher {
     void clear();
 
   private:
-    bool isLayer(const Layer* layer) const;
-    bool isMenu(const Menu* menu) const;
     std::vector<Layer*> layers_, keypads_;
     std::vector<Menu*> menus_;
     std::map<int, Menu*> claims_;  // touch id -> the menu that owns it (nullptr: removed since)

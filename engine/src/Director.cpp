@@ -19,6 +19,7 @@ Director& Director::instance() {
 }
 
 bool Director::initRenderer(int surfaceWidth, int surfaceHeight, unsigned screenFramebuffer) {
+    screenFramebuffer_ = screenFramebuffer;
     Renderer& renderer = Renderer::instance();
     const bool contextRecreated = rendererInitialised_;
     if (contextRecreated) renderer.forgetContext();
@@ -155,6 +156,7 @@ void Director::reset() {
     TouchDispatcher::instance().clear();
     animating_ = true;
     frames_ = 0;
+    rendererInitialised_ = false;
 }
 
 }  // namespace engine

@@ -27,9 +27,17 @@ class ReplayApp {
     // start() (less those named by `--without`).
     virtual std::vector<HostMethod> hostMethods() const { return {}; }
 
-    // Launches the core once the renderer is initialised: runs the first scene. False means a
-    // failed start (exit status 1).
-    virtual bool start() = 0;
+    // The host's renderer initialisation with the surface size, the screen's framebuffer
+    // already named to the director: at the start, and again after each surface re-creation.
+    // By default it initialises the director and, the first time, calls start(). False means
+    // a failed start (exit status 1).
+    virtual bool initRenderer(int width, int height);
+
+    // Launches the core once the renderer is initialised: runs the first scene.
+    virtual bool start() { return true; }
+
+    // The run is over: the app lets go of what it launched (scenes go with the director).
+    virtual void finish() {}
 
     // The host's calls into the core, as the script commands of the same names ask.
     virtual void message(const std::string& text) { (void)text; }

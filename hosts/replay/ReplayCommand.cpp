@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "BuiltinApp.h"
+#include "GameReplayApp.h"
 #include "ReplayRunner.h"
 
 namespace {
@@ -45,6 +45,6 @@ int runReplayCommand(const std::vector<std::string>& args) {
         }
     }
     installCrashHandlers();
-    replay::BuiltinApp app;
+    replay::GameReplayApp app;
     return replay::runReplay(options, app, options.trace ? traceFile : std::cout, std::cerr);
 }

@@ -125,10 +125,9 @@ bool ReplayRunner::start() {
 
     gl_ = engine::HeadlessGL::create(options_.surfaceWidth, options_.surfaceHeight);
     if (!gl_) return fail("no headless GL context");
-    if (!engine::Director::instance().initRenderer(options_.surfaceWidth, options_.surfaceHeight,
-                                                   gl_->framebuffer()))
-        return fail("renderer initialisation failed");
-    if (!app_.start()) return fail("the app did not start");
+    engine::Director::instance().setScreenFramebuffer(gl_->framebuffer());
+    if (!app_.initRenderer(options_.surfaceWidth, options_.surfaceHeight))
+        return fail("the app did not start");
     return true;
 }
 
@@ -170,7 +169,8 @@ bool ReplayRunner::recreateSurface() {
     director.loseContext();
     gl_ = engine::HeadlessGL::create(options_.surfaceWidth, options_.surfaceHeight);
     if (!gl_) return fail("no headless GL context for the new surface");
-    if (!director.initRenderer(options_.surfaceWidth, options_.surfaceHeight, gl_->framebuffer()))
+    director.setScreenFramebuffer(gl_->framebuffer());
+    if (!app_.initRenderer(options_.surfaceWidth, options_.surfaceHeight))
         return fail("renderer initialisation failed on the new surface");
     return true;
 }
@@ -254,6 +254,7 @@ bool ReplayRunner::execute(const ScriptCommand& command) {
 
 void ReplayRunner::finish() {
     // Scenes and textures go while their GL context still exists.
+    app_.finish();
     engine::Director::instance().reset();
     engine::TextureCache::instance().removeAllTextures();
     gl_.reset();

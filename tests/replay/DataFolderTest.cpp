@@ -61,7 +61,8 @@ TEST(TraceOption, WritesTheTraceToTheFileInsteadOfStandardOutput) {
     std::ifstream in(traceFile);
     std::stringstream written;
     written << in.rdbuf();
-    EXPECT_NE(written.str().find("1 log touch began 10 20\n"), std::string::npos) << written.str();
+    EXPECT_NE(written.str().find("1 log ccp(POSX*10,POSY*20)\n"), std::string::npos)
+        << written.str();
 }
 
 }  // namespace

@@ -23,7 +23,14 @@ class Director {
 
     // The host's drawing surface, in pixels. A second initialisation means the GL context was
     // re-created: every texture and render target content is brought back.
-    bool initRenderer(int surfaceWidth, int surfaceHeight, unsigned screenFramebuffer = 0);
+    bool initRenderer(int surfaceWidth, int surfaceHeight, unsigned screenFramebuffer);
+    // As above, drawing the screen into the framebuffer the host named (0 unless it said so).
+    bool initRenderer(int surfaceWidth, int surfaceHeight) {
+        return initRenderer(surfaceWidth, surfaceHeight, screenFramebuffer_);
+    }
+    void setScreenFramebuffer(unsigned framebuffer) { screenFramebuffer_ = framebuffer; }
+    // True once the renderer was initialised (the host's GL view exists).
+    bool hasRenderer() const { return rendererInitialised_; }
     // The context died without a new one yet; forget its GL names.
     void loseContext();
     // The surface changed size (same context).
@@ -65,7 +72,8 @@ class Director {
     using SceneObserver = std::function<void(Scene* scene, bool ready)>;
     void setSceneObserver(SceneObserver observer) { sceneObserver_ = std::move(observer); }
 
-    // Back to no scene, no actions, no timers: for hosts and tests that start over.
+    // Back to no scene, no actions, no timers and no renderer: for hosts and tests that start
+    // over (the next initRenderer is a first one).
     void reset();
 
   private:
@@ -73,6 +81,7 @@ class Director {
     void endOfFrame();
     int surfaceWidth_ = int(kDesignSize.width), surfaceHeight_ = int(kDesignSize.height);
     bool rendererInitialised_ = false, animating_ = true;
+    unsigned screenFramebuffer_ = 0;
     long frames_ = 0;
     std::shared_ptr<Scene> running_, pending_;
     std::vector<std::shared_ptr<Scene>> retired_;  // released at the end of the frame

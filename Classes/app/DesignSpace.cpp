@@ -1,0 +1,22 @@
+#include "DesignSpace.h"
+
+#include "engine/Director.h"
+
+DesignSpace DesignSpace::fromDirector() {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    DesignSpace space;
+    space.W = window.width;
+    space.H = window.height;
+    space.sx = space.W / kWidth;
+    space.sy = space.H / kHeight;
+    return space;
+}
+
+std::shared_ptr<engine::Sprite> addLayoutSprite(engine::Node& parent, const DesignSpace& space,
+                                                const SpriteLayout& layout) {
+    auto sprite = engine::Sprite::create(layout.picture);
+    sprite->setPosition(space.point(layout.point));
+    sprite->setScale(space.sx * layout.scaleX, space.sy * layout.scaleY);
+    parent.addChild(sprite);
+    return sprite;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The 1024 x 768 design space: design points and the design scale, from the window size the
+// director reports when a scene is created.
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+
+struct DesignSpace {
+    static constexpr float kWidth = 1024, kHeight = 768;
+
+    float W = kWidth, H = kHeight;  // the window size
+    float sx = 1, sy = 1;           // the design scale
+
+    // Read once, when a scene is created.
+    static DesignSpace fromDirector();
+
+    engine::Vec2 point(float x, float y) const { return {W / kWidth * x, H / kHeight * y}; }
+    engine::Vec2 point(engine::Vec2 p) const { return point(p.x, p.y); }
+};
+
+// A sprite of a layout table: its picture, design point and the factors on the design scale.
+struct SpriteLayout {
+    const char* picture;
+    engine::Vec2 point;
+    float scaleX = 1, scaleY = 1;
+};
+
+// Creates the sprite, places it, scales it and adds it to `parent` at the default z-order.
+std::shared_ptr<engine::Sprite> addLayoutSprite(engine::Node& parent, const DesignSpace& space,
+                                                const SpriteLayout& layout);

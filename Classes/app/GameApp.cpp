@@ -1,0 +1,56 @@
+#include "GameApp.h"
+
+#include "GameState.h"
+#include "GoogleAnalytics.h"
+#include "HostMethods.h"
+#include "SettingsKeys.h"
+#include "SplashActivity.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/JniServices.h"
+#include "engine/SettingsStore.h"
+
+#ifndef SANTA_TRACKING_ID
+#error "SANTA_TRACKING_ID is a build setting (see CMakeLists.txt)"
+#endif
+
+namespace {
+
+constexpr float kVolumeOn = 10, kVolumeOff = 0;
+
+void setVolumes(float volume) {
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    audio.setBackgroundMusicVolume(volume);
+    audio.setEffectsVolume(volume);
+}
+
+}  // namespace
+
+GameApp::~GameApp() = default;
+
+bool GameApp::applicationDidFinishLaunching() {
+    GoogleAnalytics::setTrackerWithTrackingId(SANTA_TRACKING_ID);
+    // The director is fixed to the design space: 1024 x 768, exact fit, orthographic, no
+    // statistics, 1/60 s per frame.
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    store.setFloat(kScaleRatioKey, 1.0f);
+    store.flush();
+    store.setBool(kAdGravityBottomKey, true);
+    store.flush();
+    engine::Director::instance().runWithScene(SplashActivity::scene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    setVolumes(kVolumeOff);
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    if (sound_On_Off == 1) setVolumes(kVolumeOn);
+}
+
+void GameApp::ShowFullScreenAd() {
+    engine::JniServices::instance().callStatic(bridge::showInterstitialAdMethod());
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The screen snapshot: the running scene drawn off-screen and saved as "Image_Save.png" in the
+// writable folder, replacing the earlier one.
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+inline constexpr const char* kSnapshotFileName = "Image_Save.png";
+
+// The snapshot file's full path.
+std::string snapshotPath();
+
+// Draws `layer`'s parent (the whole scene) at the window's size and saves it, with or without
+// the alpha channel. True when the file was written; a failure leaves the earlier file whole.
+bool takeScreenSnapshot(engine::Node& layer, bool keepAlpha);

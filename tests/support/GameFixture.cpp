@@ -1,0 +1,119 @@
+#include "GameFixture.h"
+
+#include <cmath>
+
+#include "HostMethods.h"
+#include "NativeEntries.h"
+#include "TestPaths.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/NotificationCenter.h"
+#include "engine/TextureCache.h"
+
+namespace testing_support {
+namespace {
+
+constexpr int kSurfaceWidth = 1024, kSurfaceHeight = 768;
+
+std::string valueText(const engine::JniValue& value) {
+    if (auto* s = std::get_if<std::string>(&value)) return *s;
+    if (auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+    if (auto* i = std::get_if<int32_t>(&value)) return std::to_string(*i);
+    return {};
+}
+
+void touch(engine::TouchPhase phase, float x, float y) {
+    const engine::Size design = engine::Director::kDesignSize;
+    engine::Director::instance().handleTouch(phase, 0, x * kSurfaceWidth / design.width,
+                                             (design.height - y) * kSurfaceHeight / design.height);
+}
+
+}  // namespace
+
+void GameTest::SetUp() {
+    engine::Director::instance().reset();
+    engine::TextureCache::instance().reset();
+    dataDir = makeTempDir("game");
+    engine::FileUtils::instance().setWritablePath(dataDir);
+    engine::FileUtils::instance().setAssetRoot(assetsDir());
+    engine::SettingsStore::instance().reset();
+    engine::SettingsStore::instance().setObserver(
+        [this](const engine::SettingsEvent& e) { store.push_back(e); });
+    engine::AudioEngine::instance().reset();
+    engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingAudioBackend>(
+        [this](const engine::AudioEvent& e) { audio.push_back(e); }));
+    engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    engine::setPlatformLogSink([this](const std::string& tag, const std::string& text) {
+        logLines.push_back(tag + ": " + text);
+    });
+    engine::NotificationCenter::instance().setPostHook(
+        [this](const std::string& name) { notifications.push_back(name); });
+}
+
+void GameTest::launch(const std::vector<std::string>& without) {
+    host = std::make_shared<engine::JniTableBackend>();
+    for (const engine::JniMethod& method : bridge::allHostMethods()) {
+        if (std::find(without.begin(), without.end(), method.name) != without.end()) continue;
+        host->add(method, [this, name = method.name](const std::vector<engine::JniValue>& args) {
+            std::string call = name;
+            for (const engine::JniValue& arg : args)
+                call += " " + valueText(arg);
+            hostCalls.push_back(call);
+            return engine::JniValue{};
+        });
+    }
+    engine::JniServices::instance().setBackend(host);
+    ASSERT_EQ(native_entry::onLoad(nullptr), native_entry::kJniVersion);
+    gl = engine::HeadlessGL::create(kSurfaceWidth, kSurfaceHeight);
+    ASSERT_TRUE(gl) << "no headless GL context";
+    engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
+    ASSERT_TRUE(native_entry::nativeInit(kSurfaceWidth, kSurfaceHeight));
+    frames(1);
+}
+
+void GameTest::TearDown() {
+    native_entry::shutdown();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::Director::instance().loseContext();
+    gl.reset();
+    engine::JniServices::instance().setBackend(nullptr);
+    engine::SettingsStore::instance().setObserver({});
+    engine::NotificationCenter::instance().setPostHook({});
+    engine::AudioEngine::instance().reset();
+    engine::setLogSink({});
+    engine::setPlatformLogSink({});
+}
+
+void GameTest::frames(int n) {
+    for (int i = 0; i < n; ++i)
+        engine::Director::instance().mainLoop();
+}
+
+void GameTest::seconds(float s) {
+    frames(int(std::lround(s * 60)));
+}
+
+void GameTest::down(float x, float y) {
+    touch(engine::TouchPhase::Began, x, y);
+}
+void GameTest::move(float x, float y) {
+    touch(engine::TouchPhase::Moved, x, y);
+}
+void GameTest::up(float x, float y) {
+    touch(engine::TouchPhase::Ended, x, y);
+}
+void GameTest::tap(float x, float y) {
+    down(x, y);
+    up(x, y);
+}
+
+std::string GameTest::runningLayer() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene || scene->isTransition()) return "";
+    engine::Layer* layer = scene->mainLayer();
+    return layer ? layer->className() : "";
+}
+
+}  // namespace testing_support

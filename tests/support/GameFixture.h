@@ -1,0 +1,48 @@
+#pragma once
+// The whole game launched in this process through the native entries, on a headless GL context,
+// with a host that records every call, the audio and the settings store observed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/AudioEngine.h"
+#include "engine/HeadlessGL.h"
+#include "engine/JniServices.h"
+#include "engine/RecordingAudioBackend.h"
+#include "engine/SettingsStore.h"
+
+namespace testing_support {
+
+class GameTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Host methods left out of the host before launch (by name), and the launch itself.
+    void launch(const std::vector<std::string>& without = {});
+
+    static void frames(int n);
+    static void seconds(float s);
+    // Touches at design points, as a phone delivers them (surface pixels).
+    static void down(float x, float y);
+    static void move(float x, float y);
+    static void up(float x, float y);
+    static void tap(float x, float y);
+
+    // The class of the running scene's layer ("" when none or during a transition).
+    static std::string runningLayer();
+
+    // Host calls as "name" or "name argument", in order.
+    std::vector<std::string> hostCalls;
+    std::vector<engine::AudioEvent> audio;
+    std::vector<engine::SettingsEvent> store;
+    std::vector<std::string> logLines;
+    std::vector<std::string> notifications;
+    std::string dataDir;
+    std::unique_ptr<engine::HeadlessGL> gl;
+    std::shared_ptr<engine::JniTableBackend> host;
+};
+
+}  // namespace testing_support

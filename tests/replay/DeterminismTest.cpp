@@ -15,7 +15,7 @@ using testing_support::readFile;
 
 TEST(ReplayDeterminism, SameScriptGivesByteIdenticalTraceAndShots) {
     const std::string script =
-        readFile(testing_support::sourceDir() + "/tests/scripts/builtin_walkthrough.replay");
+        readFile(testing_support::sourceDir() + "/tests/scripts/every_command.replay");
     ASSERT_FALSE(script.empty());
     const std::string shotsA = testing_support::makeTempDir("replay-shots");
     const std::string shotsB = testing_support::makeTempDir("replay-shots");

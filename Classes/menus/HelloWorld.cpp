@@ -1,6 +1,37 @@
 #include "HelloWorld.h"
 
+#include "GameState.h"
+#include "GoogleAnalytics.h"
+#include "MenuTouch.h"
 #include "SceneFactory.h"
+#include "demoClass.h"
+#include "engine/Log.h"
+#include "level_sel.h"
+
+namespace {
+
+const SpriteLayout kBackground{"Bg.png", {512, 384}};
+const SpriteLayout kPlay{"Play.png", {508, 280}, 0.8f, 1};
+
+// Drawn between the background and the play picture, in this order.
+const DriftRow kDrifts[] = {
+    {{"Wire.png", {512, 384}}, {512, 384}, {-600, 384}},
+    {{"Wire.png", {1500, 384}}, {1500, 384}, {500, 384}},
+    {{"Snow.png", {512, 384}}, {512, 384}, {512, -200}},
+    {{"Snow.png", {512, 1500}}, {512, 1100}, {512, 384}},
+    {{"Snowflare.png", {212, 700}}, {212, 692}, {212, 1}},
+    {{"Snowflare.png", {908, 583}}, {908, 583}, {908, 1}},
+};
+constexpr float kDriftSeconds = 10;
+constexpr float kDriftInterval = 10;
+
+constexpr const char* kMorePicture = "more.png";
+constexpr engine::Vec2 kMoreOffset{-250, -130};  // from the menu at the window centre
+
+constexpr const char* kMusic = "Mainscreen.mp3";
+constexpr const char* kScreenName = "Velmora_HelloWorld";
+
+}  // namespace
 
 std::shared_ptr<engine::Scene> HelloWorld::scene() {
     return sceneWithLayer<HelloWorld>();
@@ -11,5 +42,69 @@ std::shared_ptr<HelloWorld> HelloWorld::create() {
 }
 
 bool HelloWorld::init() {
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    space_ = DesignSpace::fromDirector();
+
+    background_ = addLayoutSprite(*this, space_, kBackground);
+    drift_.build(*this, space_, kDrifts);
+    play_ = addLayoutSprite(*this, space_, kPlay);
+
+    moreButton_ = engine::MenuItemImage::create(
+        kMorePicture, kMorePicture, [this](engine::MenuItemImage* item) { call_more(item); });
+    moreButton_->setScale(space_.sx, space_.sy);
+    moreButton_->setPosition(space_.point(kMoreOffset));
+    moreMenu_ = engine::Menu::create(moreButton_);
+    addChild(moreMenu_);
+
+    if (sound_On_Off == 1) engine::AudioEngine::instance().playBackgroundMusic(kMusic, true);
+
+    MyMethod();
+    schedule(
+        "MyMethod", [this](float) { MyMethod(); }, kDriftInterval);
+
+    demoClass::KivPromotion_ShowHomeScreenPopup(true);
+    showMore();
+    GoogleAnalytics::sendScreen(kScreenName);
+
+    create_SettingPanel();
     return true;
+}
+
+engine::Vec2 HelloWorld::playPoint() const {
+    return space_.point(kPlay.point);
+}
+
+void HelloWorld::MyMethod() {
+    drift_.start(kDriftSeconds, [this] { fix_wire(); });
+}
+
+void HelloWorld::fix_wire() {
+    drift_.reset();
+}
+
+void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
+    if (!storeAndLogTouchPoint(*this, touches, touchPoint_)) return;
+    if (play_->boundingBox().containsPoint(touchPoint_)) call_play();
+}
+
+void HelloWorld::touchesMoved(const engine::TouchSet& touches) {
+    storeTouchPoint(*this, touches, touchPoint_);
+}
+
+void HelloWorld::call_play() {
+    unscheduleAllSelectors();
+    pageTurnTo(level_sel::scene());
+}
+
+void HelloWorld::call_more(engine::MenuItemImage*) {
+    engine::log("hi");
+}
+
+void HelloWorld::showMore() {
+    demoClass::KivPromotion_ShowMoreButton();
+}
+
+void HelloWorld::keyBackClicked() {
+    demoClass::Back_Key_Request();
 }

@@ -1,14 +1,63 @@
 #pragma once
-// The main menu (being built).
+// The main menu: a winter picture with drifting wires and snow, the play picture that opens
+// character select, a more button, and the settings panel (sound switch, share).
 #include <memory>
 
+#include "DesignSpace.h"
+#include "Drift.h"
+#include "engine/AudioEngine.h"
 #include "engine/Layer.h"
+#include "engine/Menu.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 class HelloWorld : public engine::Layer {
   public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<HelloWorld> create();
     bool init();
+
     const char* className() const override { return "HelloWorld"; }
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void keyBackClicked() override;
+
+    void MyMethod();
+    void fix_wire();
+    void call_play();
+    void call_more(engine::MenuItemImage* sender);
+    void showMore();
+
+    // The settings panel (HelloWorldSettingPanel.cpp).
+    void create_SettingPanel();
+    void ActionOnSettingPanel(engine::MenuItemImage* item);
+    void HideSettingPanel();
+    void ShowSettingPanel();
+    void DisabledPanel();
+    void EnabledPanel();
+    void TouchEnable();
+    void More_delay();
+
+  private:
+    engine::Vec2 playPoint() const;
+    engine::Vec2 panelButtonPoint() const;
+    void scalePanelButtons();
+    void panelClickSound();
+    void openPanel();
+    void closePanel();
+    void switchSound();
+    void share();
+
+    DesignSpace space_;
+    std::shared_ptr<engine::Sprite> background_, play_;
+    Drift drift_;  // wires, snow and snowflares
+    std::shared_ptr<engine::Menu> moreMenu_;
+    std::shared_ptr<engine::MenuItemImage> moreButton_;
+    engine::Vec2 touchPoint_;
+
+    std::shared_ptr<engine::MenuItemImage> settingsButton_, soundButton_, shareButton_;
+    std::shared_ptr<engine::Menu> panelMenu_;
+    int32_t panelOpen_ = 0;
+    engine::EffectHandle lastPanelEffect_ = 0;
+    float px_ = 1, py_ = 1;  // the panel's factors
 };

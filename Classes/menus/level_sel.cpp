@@ -1,0 +1,110 @@
+#include "level_sel.h"
+
+#include "GameState.h"
+#include "GoogleAnalytics.h"
+#include "HelloWorld.h"
+#include "MenuTouch.h"
+#include "SceneFactory.h"
+#include "demoClass.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace {
+
+const SpriteLayout kBackground{"Bg_level.png", {512, 384}};
+const SpriteLayout kSantaMan{"santamale.png", {255, 392}};
+const SpriteLayout kSantaGirl{"santagirl.png", {761, 392}};
+// Drawn over the characters, under the back button.
+const DriftRow kDrifts[] = {
+    {{"Snow.png", {512, 384}}, {512, 384}, {512, -200}},
+    {{"Snow.png", {512, 1500}}, {512, 1100}, {512, 384}},
+};
+const SpriteLayout kBack{"back.png", {70, 90}, 0.8f, 1};
+
+constexpr float kDriftSeconds = 10;
+// Shorter than a move, so about ten run on each snow sprite at once.
+constexpr float kDriftInterval = 1;
+
+constexpr const char* kScreenName = "Velmora_level_sel";
+constexpr const char* kSelectorGroup = "HelloWorldSelectors";
+constexpr const char* kSelectorName = "ChangeLabelSelector";
+
+}  // namespace
+
+std::shared_ptr<engine::Scene> level_sel::scene() {
+    return sceneWithLayer<level_sel>();
+}
+
+std::shared_ptr<level_sel> level_sel::create() {
+    return createLayer<level_sel>();
+}
+
+bool level_sel::init() {
+    // Asked for before anything is drawn.
+    demoClass::ShowFullScreenAd();
+    demoClass::KivPromotion_ShowHomeScreenPopup(false);
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    space_ = DesignSpace::fromDirector();
+
+    background_ = addLayoutSprite(*this, space_, kBackground);
+    santaMan_ = addLayoutSprite(*this, space_, kSantaMan);
+    santaGirl_ = addLayoutSprite(*this, space_, kSantaGirl);
+    drift_.build(*this, space_, kDrifts);
+    back_ = addLayoutSprite(*this, space_, kBack);
+
+    // The main menu's music carries on; nothing new starts here.
+    if (sound_On_Off == 1) engine::AudioEngine::instance().resumeBackgroundMusic();
+
+    MyMethod();
+    schedule(
+        "MyMethod", [this](float) { MyMethod(); }, kDriftInterval);
+
+    showMore();
+    GoogleAnalytics::sendScreen(kScreenName);
+    hostmsg::RemoveSelectorsInGroup(kSelectorGroup);
+    hostmsg::AddSelector(kSelectorGroup, kSelectorName, &level_sel::ChangeLabelSelector, this);
+    return true;
+}
+
+void level_sel::MyMethod() {
+    drift_.start(kDriftSeconds, [this] { fix_wire(); });
+}
+
+void level_sel::fix_wire() {
+    drift_.reset();
+}
+
+void level_sel::touchesBegan(const engine::TouchSet& touches) {
+    if (!storeAndLogTouchPoint(*this, touches, touchPoint_)) return;
+    if (back_->boundingBox().containsPoint(touchPoint_)) call_home();
+    // The Santa man and Santa girl lead to their baths (hideMore, then a page turn); those
+    // branches come with the bath scenes.
+}
+
+void level_sel::touchesMoved(const engine::TouchSet& touches) {
+    storeTouchPoint(*this, touches, touchPoint_);
+}
+
+void level_sel::call_home() {
+    unscheduleAllSelectors();
+    pageTurnTo(HelloWorld::scene());
+}
+
+void level_sel::keyBackClicked() {
+    engine::Director::instance().replaceScene(HelloWorld::scene());
+    engine::log("Back Key Click");
+}
+
+void level_sel::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
+    engine::Director::instance().replaceScene(HelloWorld::scene());
+}
+
+void level_sel::showMore() {
+    demoClass::KivPromotion_ShowMoreButton();
+}
+
+void level_sel::hideMore() {
+    demoClass::KivPromotion_HideMoreButton();
+}

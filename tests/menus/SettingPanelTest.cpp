@@ -1,0 +1,185 @@
+// The main menu's settings panel: opening and closing, the sound switch, the click sound, and
+// the share button with the picture it saves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "GameState.h"
+#include "MenusFixture.h"
+#include "ScreenSnapshot.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+
+namespace {
+
+using engine::AudioEvent;
+using engine::MenuItemImage;
+using menus_testing::kPlay;
+using menus_testing::kSettings;
+using menus_testing::kSettingsTag;
+using menus_testing::kShareTag;
+using menus_testing::kSoundTag;
+using menus_testing::MenusTest;
+
+constexpr float kOpenSeconds = 1.1f;   // the slide and the re-enable take 1.0 s
+constexpr int kShareLockFrames = 120;  // 2.0 s without the panel's buttons and the menu's touches
+constexpr int kMoreReturnFrames = 30;  // 0.5 s
+constexpr float kButtonGap = 15;
+constexpr float kBackgroundStretch = 1.3f;
+
+class SettingPanel : public MenusTest {
+  protected:
+    void SetUp() override {
+        MenusTest::SetUp();
+        openMainMenu();
+    }
+    void openPanel() {
+        tap(kSettings);
+        seconds(kOpenSeconds);
+    }
+    static MenuItemImage& sound() { return panelButton(kSoundTag); }
+    static MenuItemImage& share() { return panelButton(kShareTag); }
+    static MenuItemImage& settings() { return panelButton(kSettingsTag); }
+    static void press(const MenuItemImage& button) { tap(centreOf(button)); }
+
+    std::vector<engine::EffectHandle> clickHandles() const {
+        std::vector<engine::EffectHandle> handles;
+        for (const AudioEvent& e : audioOf(AudioEvent::Kind::PlayEffect))
+            if (e.fileName == "other button.mp3") handles.push_back(e.handle);
+        return handles;
+    }
+    std::vector<engine::EffectHandle> stoppedHandles() const {
+        std::vector<engine::EffectHandle> handles;
+        for (const AudioEvent& e : audioOf(AudioEvent::Kind::StopEffect))
+            handles.push_back(e.handle);
+        return handles;
+    }
+};
+
+TEST_F(SettingPanel, OpensSideBySideAtTheSettingsButtonsHeightAndEnablesAfterOneSecond) {
+    tap(kSettings);
+    frames(59);
+    EXPECT_FALSE(sound().isEnabled());
+    EXPECT_FALSE(share().isEnabled());
+    frames(1);
+    EXPECT_TRUE(sound().isEnabled());
+    EXPECT_TRUE(share().isEnabled());
+    const engine::Rect left = settings().boundingBox(), middle = sound().boundingBox(),
+                       right = share().boundingBox();
+    EXPECT_NEAR(middle.minX() - left.maxX(), kButtonGap, 1e-3);
+    EXPECT_NEAR(right.minX() - middle.maxX(), kButtonGap, 1e-3);
+    EXPECT_FLOAT_EQ(sound().getPosition().y, settings().getPosition().y);
+    EXPECT_FLOAT_EQ(share().getPosition().y, settings().getPosition().y);
+    EXPECT_EQ(centreOf(settings()), kSettings);
+}
+
+TEST_F(SettingPanel, ASecondQuickTapClosesAtOnceAndTheButtonsStayDisabled) {
+    tap(kSettings);
+    frames(10);
+    tap(kSettings);
+    seconds(2.5f);
+    for (const MenuItemImage* button : {&sound(), &share()}) {
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->getPosition(), settings().getPosition()) << "back under the settings";
+    }
+}
+
+TEST_F(SettingPanel, ClickSoundsCutOffOnlyTheOneThePanelRecorded) {
+    openPanel();     // click 1
+    press(sound());  // stops 1, click 2
+    press(share());  // click 3, not recorded
+    seconds(2.1f);
+    press(settings());  // stops 2, click 4
+    const std::vector<engine::EffectHandle> clicks = clickHandles();
+    ASSERT_EQ(clicks.size(), 4u);
+    EXPECT_EQ(stoppedHandles(), (std::vector<engine::EffectHandle>{clicks[0], clicks[1]}));
+}
+
+struct SwitchCase {
+    const char* name;
+    int32_t atCreation, after;
+    float volume;
+    const char* picture;
+};
+
+class SoundSwitch : public MenusTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(SoundSwitch, SetsBothVolumesAndThePictureButStartsNoMusic) {
+    const SwitchCase& c = GetParam();
+    sound_On_Off = c.atCreation;
+    openMainMenu();
+    tap(kSettings);
+    seconds(kOpenSeconds);
+    audio.clear();
+    tap(centreOf(panelButton(kSoundTag)));
+    EXPECT_EQ(sound_On_Off, c.after);
+    for (auto kind : {AudioEvent::Kind::MusicVolume, AudioEvent::Kind::EffectsVolume}) {
+        const std::vector<AudioEvent> set = audioOf(kind);
+        ASSERT_EQ(set.size(), 1u);
+        EXPECT_EQ(set[0].gameVolume, c.volume);
+    }
+    for (auto kind : {AudioEvent::Kind::PlayMusic, AudioEvent::Kind::ResumeMusic})
+        EXPECT_TRUE(audioOf(kind).empty());
+    const MenuItemImage& button = panelButton(kSoundTag);
+    EXPECT_EQ(button.normalSprite()->imageName(), c.picture);
+    EXPECT_EQ(button.selectedSprite()->imageName(), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundSwitch,
+                         ::testing::Values(SwitchCase{"Off", 1, 0, 0, "soundoff.png"},
+                                           SwitchCase{"OnAfterCreatedOff", 0, 1, 10,
+                                                      "Soundon.png"}),
+                         [](const auto& param) { return param.param.name; });
+
+TEST_F(SettingPanel, SharingTwiceReplacesThePictureAndLocksTheMenuForTwoSeconds) {
+    openPanel();
+    for (int pressNumber = 1; pressNumber <= 2; ++pressNumber) {
+        SCOPED_TRACE(pressNumber);
+        { std::ofstream(snapshotPath()) << "an older picture"; }
+        const size_t callsBefore = hostCalls.size();
+        const int moreBefore = hostCallCount("showMore");
+        press(share());
+        const engine::ImageResult saved = engine::loadPng(snapshotPath());
+        ASSERT_TRUE(saved.ok) << saved.error;
+        EXPECT_EQ(saved.image.width, 1024);
+        EXPECT_EQ(saved.image.height, 768);
+        EXPECT_EQ(std::vector<std::string>(hostCalls.begin() + long(callsBefore), hostCalls.end()),
+                  (std::vector<std::string>{"hideMore", "SaveImageAndroidJNI Image_Save.png"}));
+        frames(kMoreReturnFrames - 1);
+        EXPECT_EQ(hostCallCount("showMore"), moreBefore);
+        frames(1);
+        EXPECT_EQ(hostCallCount("showMore"), moreBefore + 1);
+        tap(kPlay);
+        frames(1);
+        EXPECT_FALSE(engine::Director::instance().isInTransition()) << "touches are off";
+        EXPECT_FALSE(share().isEnabled());
+        frames(kShareLockFrames - kMoreReturnFrames - 1);
+        EXPECT_TRUE(share().isEnabled());
+    }
+    tap(kPlay);
+    frames(1);
+    EXPECT_TRUE(engine::Director::instance().isInTransition()) << "touches are back";
+}
+
+TEST_F(SettingPanel, TheSavedPictureHasNoPlayPictureNorPanelAndAStretchedBackground) {
+    openPanel();
+    press(share());
+    const engine::ImageResult saved = engine::loadPng(snapshotPath());
+    ASSERT_TRUE(saved.ok) << saved.error;
+    const auto frameShot = [] {
+        engine::Director::instance().drawScene();
+        const engine::Size window = engine::Director::kDesignSize;
+        return engine::Renderer::instance().readPixels(0, 0, int(window.width), int(window.height));
+    };
+    EXPECT_FALSE(frameShot().rgba == saved.image.rgba) << "the screen itself shows more";
+
+    engine::Sprite& background = sprite("Bg.png");
+    background.setScaleY(background.getScaleY() * kBackgroundStretch);
+    sprite("Play.png").setVisible(false);
+    for (MenuItemImage* button : {&sound(), &share(), &settings()})
+        button->setVisible(false);
+    EXPECT_TRUE(frameShot().rgba == saved.image.rgba);
+}
+
+}  // namespace

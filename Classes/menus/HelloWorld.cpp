@@ -2,7 +2,6 @@
 
 #include "GameState.h"
 #include "GoogleAnalytics.h"
-#include "MenuTouch.h"
 #include "SceneFactory.h"
 #include "demoClass.h"
 #include "engine/Log.h"
@@ -47,7 +46,7 @@ bool HelloWorld::init() {
     space_ = DesignSpace::fromDirector();
 
     background_ = addLayoutSprite(*this, space_, kBackground);
-    drift_.build(*this, space_, kDrifts);
+    buildDrift(kDrifts, kDriftSeconds);
     play_ = addLayoutSprite(*this, space_, kPlay);
 
     moreButton_ = engine::MenuItemImage::create(
@@ -75,34 +74,17 @@ engine::Vec2 HelloWorld::playPoint() const {
     return space_.point(kPlay.point);
 }
 
-void HelloWorld::MyMethod() {
-    drift_.start(kDriftSeconds, [this] { fix_wire(); });
-}
-
-void HelloWorld::fix_wire() {
-    drift_.reset();
-}
-
 void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
-    if (!storeAndLogTouchPoint(*this, touches, touchPoint_)) return;
+    if (!beginTouch(touches)) return;
     if (play_->boundingBox().containsPoint(touchPoint_)) call_play();
 }
 
-void HelloWorld::touchesMoved(const engine::TouchSet& touches) {
-    storeTouchPoint(*this, touches, touchPoint_);
-}
-
 void HelloWorld::call_play() {
-    unscheduleAllSelectors();
-    pageTurnTo(level_sel::scene());
+    leaveWithPageTurn(level_sel::scene());
 }
 
 void HelloWorld::call_more(engine::MenuItemImage*) {
     engine::log("hi");
-}
-
-void HelloWorld::showMore() {
-    demoClass::KivPromotion_ShowMoreButton();
 }
 
 void HelloWorld::keyBackClicked() {

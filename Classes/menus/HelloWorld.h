@@ -3,15 +3,13 @@
 // character select, a more button, and the settings panel (sound switch, share).
 #include <memory>
 
-#include "DesignSpace.h"
-#include "Drift.h"
+#include "MenuScreen.h"
 #include "engine/AudioEngine.h"
-#include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
-class HelloWorld : public engine::Layer {
+class HelloWorld : public MenuScreen {
   public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<HelloWorld> create();
@@ -19,14 +17,10 @@ class HelloWorld : public engine::Layer {
 
     const char* className() const override { return "HelloWorld"; }
     void touchesBegan(const engine::TouchSet& touches) override;
-    void touchesMoved(const engine::TouchSet& touches) override;
     void keyBackClicked() override;
 
-    void MyMethod();
-    void fix_wire();
     void call_play();
     void call_more(engine::MenuItemImage* sender);
-    void showMore();
 
     // The settings panel (HelloWorldSettingPanel.cpp).
     void create_SettingPanel();
@@ -48,12 +42,9 @@ class HelloWorld : public engine::Layer {
     void switchSound();
     void share();
 
-    DesignSpace space_;
     std::shared_ptr<engine::Sprite> background_, play_;
-    Drift drift_;  // wires, snow and snowflares
     std::shared_ptr<engine::Menu> moreMenu_;
     std::shared_ptr<engine::MenuItemImage> moreButton_;
-    engine::Vec2 touchPoint_;
 
     std::shared_ptr<engine::MenuItemImage> settingsButton_, soundButton_, shareButton_;
     std::shared_ptr<engine::Menu> panelMenu_;

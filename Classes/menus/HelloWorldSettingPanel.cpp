@@ -26,11 +26,11 @@ constexpr engine::Vec2 kButtonPoint{60, 650};  // all three, in the panel menu
 constexpr int kPanelZ = 101;
 constexpr float kButtonGap = 15;
 
-constexpr float kSlideSeconds = 1.0f;
-constexpr float kOpenEnableDelay = 1.0f;
-constexpr float kShareEnableDelay = 2.0f;
-constexpr float kShareMoreDelay = 0.5f;
-constexpr float kShareTouchDelay = 2.0f;
+// Opening slides for 1 s and enables the buttons when it ends.
+constexpr float kSlideSeconds = 1.0f, kOpenEnableDelay = 1.0f;
+// Sharing locks the panel's buttons and the menu's touches for 2 s; the more button returns
+// after 0.5 s.
+constexpr float kShareLockSeconds = 2.0f, kShareMoreDelay = 0.5f;
 
 constexpr float kVolumeOn = 10, kVolumeOff = 0;
 constexpr float kShareBackgroundStretch = 1.3f;
@@ -154,12 +154,12 @@ void HelloWorld::share() {
     demoClass::KivPromotion_HideMoreButton();
     DisabledPanel();
     scheduleOnce(
-        kEnabledPanelKey, [this](float) { EnabledPanel(); }, kShareEnableDelay);
+        kEnabledPanelKey, [this](float) { EnabledPanel(); }, kShareLockSeconds);
     scheduleOnce(
         "More_delay", [this](float) { More_delay(); }, kShareMoreDelay);
     setTouchEnabled(false);
     scheduleOnce(
-        "TouchEnable", [this](float) { TouchEnable(); }, kShareTouchDelay);
+        "TouchEnable", [this](float) { TouchEnable(); }, kShareLockSeconds);
     engine::AudioEngine::instance().playEffect(kClickSound);
     engine::TextureCache::instance().removeAllTextures();
 

@@ -3,7 +3,6 @@
 #include "GameState.h"
 #include "GoogleAnalytics.h"
 #include "HelloWorld.h"
-#include "MenuTouch.h"
 #include "SceneFactory.h"
 #include "demoClass.h"
 #include "engine/AudioEngine.h"
@@ -51,7 +50,7 @@ bool level_sel::init() {
     background_ = addLayoutSprite(*this, space_, kBackground);
     santaMan_ = addLayoutSprite(*this, space_, kSantaMan);
     santaGirl_ = addLayoutSprite(*this, space_, kSantaGirl);
-    drift_.build(*this, space_, kDrifts);
+    buildDrift(kDrifts, kDriftSeconds);
     back_ = addLayoutSprite(*this, space_, kBack);
 
     // The main menu's music carries on; nothing new starts here.
@@ -68,28 +67,15 @@ bool level_sel::init() {
     return true;
 }
 
-void level_sel::MyMethod() {
-    drift_.start(kDriftSeconds, [this] { fix_wire(); });
-}
-
-void level_sel::fix_wire() {
-    drift_.reset();
-}
-
 void level_sel::touchesBegan(const engine::TouchSet& touches) {
-    if (!storeAndLogTouchPoint(*this, touches, touchPoint_)) return;
+    if (!beginTouch(touches)) return;
     if (back_->boundingBox().containsPoint(touchPoint_)) call_home();
     // The Santa man and Santa girl lead to their baths (hideMore, then a page turn); those
     // branches come with the bath scenes.
 }
 
-void level_sel::touchesMoved(const engine::TouchSet& touches) {
-    storeTouchPoint(*this, touches, touchPoint_);
-}
-
 void level_sel::call_home() {
-    unscheduleAllSelectors();
-    pageTurnTo(HelloWorld::scene());
+    leaveWithPageTurn(HelloWorld::scene());
 }
 
 void level_sel::keyBackClicked() {
@@ -99,10 +85,6 @@ void level_sel::keyBackClicked() {
 
 void level_sel::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
     engine::Director::instance().replaceScene(HelloWorld::scene());
-}
-
-void level_sel::showMore() {
-    demoClass::KivPromotion_ShowMoreButton();
 }
 
 void level_sel::hideMore() {

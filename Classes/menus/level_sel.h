@@ -3,14 +3,12 @@
 // the main menu.
 #include <memory>
 
-#include "DesignSpace.h"
-#include "Drift.h"
 #include "HostMessages.h"
-#include "engine/Layer.h"
+#include "MenuScreen.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 
-class level_sel : public engine::Layer {
+class level_sel : public MenuScreen {
   public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<level_sel> create();
@@ -18,20 +16,13 @@ class level_sel : public engine::Layer {
 
     const char* className() const override { return "level_sel"; }
     void touchesBegan(const engine::TouchSet& touches) override;
-    void touchesMoved(const engine::TouchSet& touches) override;
     void keyBackClicked() override;
 
-    void MyMethod();
-    void fix_wire();
     void call_home();
-    void showMore();
     void hideMore();
     // The host's message: back to the main menu at once.
     void ChangeLabelSelector(engine::Node* node, const hostmsg::Data& data);
 
   private:
-    DesignSpace space_;
     std::shared_ptr<engine::Sprite> background_, santaMan_, santaGirl_, back_;
-    Drift drift_;  // the two snow sprites
-    engine::Vec2 touchPoint_;
 };

@@ -33,24 +33,37 @@ TEST_F(MainMenu, TellsTheHostItShowsAndReportsItsScreen) {
                                                    "sendScreen Velmora_HelloWorld"}));
 }
 
-TEST_F(MainMenu, HandsTheBackKeyToTheHostAndStays) {
+// Inputs after which the main menu stays: what they log and ask of the host.
+struct StayingInput {
+    const char* name;
+    bool backKey;  // otherwise a tap on the more button
+    std::vector<std::string> logs, hostCalls;
+};
+
+class MainMenuStays : public MainMenu, public ::testing::WithParamInterface<StayingInput> {};
+
+TEST_P(MainMenuStays, AfterInput) {
+    const StayingInput& input = GetParam();
+    const size_t callsBefore = hostCalls.size();
     logLines.clear();
-    engine::Director::instance().handleBackKey();
+    if (input.backKey)
+        engine::Director::instance().handleBackKey();
+    else
+        tap(262, 254);  // the more button, offset (-250, -130) from the window centre
     frames(1);
-    EXPECT_EQ(logLines, (std::vector<std::string>{"Open Web View......", "Back Key Click"}));
-    EXPECT_EQ(hostCalls.back(), "getInstance");
+    EXPECT_EQ(logLines, input.logs);
+    EXPECT_EQ(std::vector<std::string>(hostCalls.begin() + long(callsBefore), hostCalls.end()),
+              input.hostCalls);
     EXPECT_EQ(runningLayer(), "HelloWorld");
 }
 
-TEST_F(MainMenu, TheMoreButtonOnlyLogs) {
-    const size_t callsBefore = hostCalls.size();
-    logLines.clear();
-    tap(262, 254);  // the more button, offset (-250, -130) from the window centre
-    frames(1);
-    EXPECT_EQ(logLines, (std::vector<std::string>{"hi"}));
-    EXPECT_EQ(hostCalls.size(), callsBefore);
-    EXPECT_EQ(runningLayer(), "HelloWorld");
-}
+INSTANTIATE_TEST_SUITE_P(Inputs, MainMenuStays,
+                         ::testing::Values(StayingInput{"BackKeyGoesToTheHost",
+                                                        true,
+                                                        {"Open Web View......", "Back Key Click"},
+                                                        {"getInstance"}},
+                                           StayingInput{"MoreButtonOnlyLogs", false, {"hi"}, {}}),
+                         [](const auto& param) { return param.param.name; });
 
 TEST_F(MainMenu, LogsWhereATouchBegins) {
     logLines.clear();

@@ -1,0 +1,61 @@
+#include "MenuScreen.h"
+
+#include "TouchPoint.h"
+#include "demoClass.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/TransitionPageTurn.h"
+
+namespace {
+
+constexpr float kPageTurnSeconds = 0.5f;
+constexpr bool kTurnBackwards = true;
+const char* const kDriftTimer = "MyMethod";
+
+}  // namespace
+
+void MenuScreen::touchesMoved(const engine::TouchSet& touches) {
+    if (auto location = anyTouchPoint(touches)) touchPoint_ = convertToNodeSpace(*location);
+}
+
+bool MenuScreen::beginTouch(const engine::TouchSet& touches) {
+    auto location = anyTouchPoint(touches);
+    if (!location) return false;
+    touchPoint_ = convertToNodeSpace(*location);
+    engine::log("X:%f,Y:%f", double(touchPoint_.x), double(touchPoint_.y));
+    return true;
+}
+
+void MenuScreen::buildDrift(std::span<const DriftRow> rows, float moveSeconds) {
+    drift_.build(*this, space_, rows);
+    moveSeconds_ = moveSeconds;
+}
+
+void MenuScreen::startDrift(float interval) {
+    MyMethod();
+    schedule(
+        kDriftTimer, [this](float) { MyMethod(); }, interval);
+}
+
+void MenuScreen::MyMethod() {
+    drift_.start(moveSeconds_, [this] { fix_wire(); });
+}
+
+void MenuScreen::fix_wire() {
+    drift_.reset();
+}
+
+void MenuScreen::showMore() {
+    demoClass::KivPromotion_ShowMoreButton();
+}
+
+void MenuScreen::pageTurnTo(std::shared_ptr<engine::Scene> next) {
+    if (auto turn =
+            engine::TransitionPageTurn::create(kPageTurnSeconds, std::move(next), kTurnBackwards))
+        engine::Director::instance().replaceScene(turn);
+}
+
+void MenuScreen::leaveWithPageTurn(std::shared_ptr<engine::Scene> next) {
+    unscheduleAllSelectors();
+    pageTurnTo(std::move(next));
+}

@@ -58,9 +58,7 @@ bool HelloWorld::init() {
 
     if (sound_On_Off == 1) engine::AudioEngine::instance().playBackgroundMusic(kMusic, true);
 
-    MyMethod();
-    schedule(
-        "MyMethod", [this](float) { MyMethod(); }, kDriftInterval);
+    startDrift(kDriftInterval);
 
     demoClass::KivPromotion_ShowHomeScreenPopup(true);
     showMore();

@@ -56,9 +56,7 @@ bool level_sel::init() {
     // The main menu's music carries on; nothing new starts here.
     if (sound_On_Off == 1) engine::AudioEngine::instance().resumeBackgroundMusic();
 
-    MyMethod();
-    schedule(
-        "MyMethod", [this](float) { MyMethod(); }, kDriftInterval);
+    startDrift(kDriftInterval);
 
     showMore();
     GoogleAnalytics::sendScreen(kScreenName);

@@ -27,7 +27,6 @@ constexpr float kDriftInterval = 10;
 constexpr const char* kMorePicture = "more.png";
 constexpr engine::Vec2 kMoreOffset{-250, -130};  // from the menu at the window centre
 
-constexpr const char* kMusic = "Mainscreen.mp3";
 constexpr const char* kScreenName = "Velmora_HelloWorld";
 
 }  // namespace

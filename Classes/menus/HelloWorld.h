@@ -33,6 +33,8 @@ class HelloWorld : public MenuScreen {
     void More_delay();
 
   private:
+    static constexpr const char* kMusic = "Mainscreen.mp3";
+
     engine::Vec2 playPoint() const;
     engine::Vec2 panelButtonPoint() const;
     void scalePanelButtons();

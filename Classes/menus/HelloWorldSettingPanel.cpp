@@ -16,7 +16,6 @@ constexpr const char* kSoundOnPicture = "Soundon.png";
 constexpr const char* kSoundOffPicture = "soundoff.png";
 constexpr const char* kSharePicture = "share.png";
 constexpr const char* kClickSound = "other button.mp3";
-constexpr const char* kMusic = "Mainscreen.mp3";
 
 // The panel is laid out on a portrait grid: W / 768 across, H / 1024 up.
 constexpr float kPanelGridWidth = 768, kPanelGridHeight = 1024;
@@ -62,6 +61,7 @@ void HelloWorld::create_SettingPanel() {
     addChild(panelMenu_, kPanelZ);
     panelOpen_ = 0;
 
+    // The menu has just started the music too: it starts over.
     if (sound_On_Off == 1) engine::AudioEngine::instance().playBackgroundMusic(kMusic, true);
 }
 

@@ -132,6 +132,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoundSwitch,
                                                       "Soundon.png"}),
                          [](const auto& param) { return param.param.name; });
 
+TEST_F(SettingPanel, SoundSwitchedOffStaysOffThroughLaterScenesWhileTheMusicPlaysOn) {
+    openPanel();
+    press(sound());
+    audio.clear();
+    openCharacterSelect();
+    engine::Director::instance().handleBackKey();
+    frames(1);
+    ASSERT_EQ(runningLayer(), "HelloWorld");
+    EXPECT_EQ(sound_On_Off, 0);
+    EXPECT_EQ(sound().normalSprite()->imageName(), "soundoff.png");
+    for (auto kind : {AudioEvent::Kind::PlayMusic, AudioEvent::Kind::ResumeMusic,
+                      AudioEvent::Kind::StopMusic, AudioEvent::Kind::PauseMusic})
+        EXPECT_TRUE(audioOf(kind).empty());
+    EXPECT_EQ(engine::AudioEngine::instance().getBackgroundMusicVolume(), 0);
+    EXPECT_TRUE(engine::AudioEngine::instance().isBackgroundMusicPlaying());
+}
+
 TEST_F(SettingPanel, SharingTwiceReplacesThePictureAndLocksTheMenuForTwoSeconds) {
     openPanel();
     for (int pressNumber = 1; pressNumber <= 2; ++pressNumber) {

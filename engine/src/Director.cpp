@@ -98,10 +98,11 @@ void Director::transitionFinished(Scene* transition) {
 
 void Director::mainLoop() {
     if (!animating_) return;
+    // A frame counts from its start: whatever happens in it belongs to it.
+    ++frames_;
     applyPendingScene();
     ActionManager::instance().update(kFrameInterval);
     Scheduler::instance().update(kFrameInterval);
-    ++frames_;
     drawScene();
     endOfFrame();
 }

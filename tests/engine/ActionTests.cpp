@@ -31,8 +31,8 @@ class ActionTest : public testing_support::EngineTest {
         EngineTest::TearDown();
     }
     static long frameNow() { return Director::instance().framesRun(); }
-    // Inside a frame's actions and timers: the number that frame will have when it is over.
-    static long frameRunning() { return frameNow() + 1; }
+    // Inside a frame's actions and timers: that frame's number (a frame counts from its start).
+    static long frameRunning() { return frameNow(); }
 
     std::shared_ptr<engine::Layer> layer_;
     std::shared_ptr<Node> node_;

@@ -52,10 +52,10 @@ TEST(FrontWalk, TraceShowsTheWalkInOrder) {
         frameOf(lines, at, text);
     const long shared = frameOf(lines, at, "snapshot Image_Save.png 1024x768 alpha=1 ok");
     EXPECT_EQ(frameOf(lines, at, "host SaveImageAndroidJNI Image_Save.png"), shared);
-    // A line carries the frames run before it: what happens in the 30th frame shows 29 more.
-    EXPECT_EQ(frameOf(lines, at, "host showMore"), shared + 29);
+    // Half a second: what happens in the 30th frame after the press shows 30 more.
+    EXPECT_EQ(frameOf(lines, at, "host showMore"), shared + 30);
     const long asked = frameOf(lines, at, "scene level_sel page-turn");
-    EXPECT_EQ(frameOf(lines, at, "scene ready level_sel"), asked + 29);
+    EXPECT_EQ(frameOf(lines, at, "scene ready level_sel"), asked + 30);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ class Director {
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
+    // Frames started so far: inside a frame, that frame's number.
     long framesRun() const { return frames_; }
 
     // Input from the host, between frames. Touch positions are surface pixels.

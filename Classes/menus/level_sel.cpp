@@ -3,6 +3,7 @@
 #include "GameState.h"
 #include "GoogleAnalytics.h"
 #include "HelloWorld.h"
+#include "HostSelectors.h"
 #include "SceneFactory.h"
 #include "demoClass.h"
 #include "engine/AudioEngine.h"
@@ -26,8 +27,6 @@ constexpr float kDriftSeconds = 10;
 constexpr float kDriftInterval = 1;
 
 constexpr const char* kScreenName = "Velmora_level_sel";
-constexpr const char* kSelectorGroup = "HelloWorldSelectors";
-constexpr const char* kSelectorName = "ChangeLabelSelector";
 
 }  // namespace
 
@@ -60,8 +59,7 @@ bool level_sel::init() {
 
     showMore();
     GoogleAnalytics::sendScreen(kScreenName);
-    hostmsg::RemoveSelectorsInGroup(kSelectorGroup);
-    hostmsg::AddSelector(kSelectorGroup, kSelectorName, &level_sel::ChangeLabelSelector, this);
+    registerChangeLabelSelector(this);
     return true;
 }
 

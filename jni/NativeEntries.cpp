@@ -9,6 +9,8 @@
 #include "engine/HeadlessGL.h"
 #include "engine/JniServices.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Renderer.h"
+#include "engine/TextureCache.h"
 
 namespace native_entry {
 namespace {
@@ -66,8 +68,13 @@ void shutdown() {
     hostmsg::clearRegistrations();
     application().reset();
     resetGameState();
-    delete ownContext();
-    ownContext() = nullptr;
+    if (ownContext()) {
+        // The textures and shaders die with our context; a later launch makes them afresh.
+        engine::TextureCache::instance().reset();
+        engine::Renderer::instance().forgetContext();
+        delete ownContext();
+        ownContext() = nullptr;
+    }
 }
 
 }  // namespace native_entry

@@ -6,8 +6,11 @@
 #include "GameState.h"
 #include "HostMessages.h"
 #include "engine/Director.h"
+#include "engine/HeadlessGL.h"
 #include "engine/JniServices.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Renderer.h"
+#include "engine/TextureCache.h"
 
 namespace native_entry {
 namespace {
@@ -19,6 +22,26 @@ std::unique_ptr<GameApp>& application() {
     return app;
 }
 
+// The context the core made itself for a host that brought none (a Java host without a
+// drawing surface). Never destroyed at exit: the GL driver may already be gone by then.
+engine::HeadlessGL*& ownContext() {
+    static engine::HeadlessGL* context = nullptr;
+    return context;
+}
+
+// A host that has made its context current keeps drawing into it; otherwise the core draws
+// into its own offscreen one of the surface size.
+bool ensureContext(int width, int height) {
+    if (engine::HeadlessGL::isContextCurrent()) return true;
+    // An earlier one of ours that is no longer current goes first: destroying it releases
+    // whatever context is current.
+    delete ownContext();
+    ownContext() = engine::HeadlessGL::create(width, height).release();
+    if (!ownContext()) return false;
+    engine::Director::instance().setScreenFramebuffer(ownContext()->framebuffer());
+    return true;
+}
+
 }  // namespace
 
 int onLoad(void* javaVM) {
@@ -27,6 +50,7 @@ int onLoad(void* javaVM) {
 }
 
 bool nativeInit(int width, int height) {
+    if (!ensureContext(width, height)) return false;
     engine::Director& director = engine::Director::instance();
     if (!director.hasRenderer()) {
         if (!director.initRenderer(width, height)) return false;
@@ -44,6 +68,13 @@ void shutdown() {
     hostmsg::clearRegistrations();
     application().reset();
     resetGameState();
+    if (ownContext()) {
+        // The textures and shaders die with our context; a later launch makes them afresh.
+        engine::TextureCache::instance().reset();
+        engine::Renderer::instance().forgetContext();
+        delete ownContext();
+        ownContext() = nullptr;
+    }
 }
 
 }  // namespace native_entry

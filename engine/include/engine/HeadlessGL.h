@@ -12,6 +12,8 @@ class HeadlessGL {
     // Makes a context current with a colour+depth framebuffer of width x height pixels.
     // Returns nullptr (and logs why) when no context can be had.
     static std::unique_ptr<HeadlessGL> create(int width, int height);
+    // Whether the calling thread has any EGL context current (its own or a host's).
+    static bool isContextCurrent();
     ~HeadlessGL();
     HeadlessGL(const HeadlessGL&) = delete;
     HeadlessGL& operator=(const HeadlessGL&) = delete;

@@ -86,6 +86,10 @@ std::unique_ptr<HeadlessGL> HeadlessGL::create(int width, int height) {
     return gl;
 }
 
+bool HeadlessGL::isContextCurrent() {
+    return eglGetCurrentContext() != EGL_NO_CONTEXT;
+}
+
 HeadlessGL::~HeadlessGL() {
     auto display = static_cast<EGLDisplay>(display_);
     auto context = static_cast<EGLContext>(context_);

@@ -1,0 +1,10 @@
+#pragma once
+// The natives the host's JNI bridge class declares: thin wrappers around the plain host
+// callbacks, the view-scale request and the host-message handler.
+#include "NativeTable.h"
+
+namespace bridge {
+
+const native_entry::NativeTable& bridgeNatives();
+
+}  // namespace bridge

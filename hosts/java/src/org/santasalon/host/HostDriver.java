@@ -1,0 +1,228 @@
+package org.santasalon.host;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
+import java.util.Comparator;
+import java.util.List;
+import java.util.regex.Pattern;
+import java.util.stream.Stream;
+
+/**
+ * Loads the core as a phone's host does and walks the first screens through the real JNI,
+ * checking every call the core makes into the host and its order.
+ *
+ * <p>Arguments: the library path, the asset folder, the tracking identifier the core was built
+ * with, and optionally "--lacks-sendScreen" when the analytics class on the class path has no
+ * screen reports (the walk is the same, without those calls).
+ */
+public final class HostDriver {
+    // A surface of another shape than the 1024 x 768 design space, so that each axis scales apart.
+    private static final int SURFACE_WIDTH = 960;
+    private static final int SURFACE_HEIGHT = 640;
+    private static final float DESIGN_WIDTH = 1024;
+    private static final float DESIGN_HEIGHT = 768;
+    private static final int FRAMES_PER_SECOND = 60;
+    private static final int FINGER = 0;
+    private static final double PAGE_TURN_SECONDS = 0.5;
+    // A little past a timed event, so that rounding of frame time never decides a check.
+    private static final double MARGIN_SECONDS = 0.1;
+
+    // Design points of what the walk taps.
+    private static final float[] SPLASH_PLAY = {538, 203};
+    private static final float[] SETTINGS_BUTTON = {80, 690};
+    // Where the share button comes to rest once the panel has opened (from a replay dump).
+    private static final float[] SHARE_BUTTON = {243, 690};
+    private static final float[] MENU_PLAY = {508, 280};
+    private static final float[] BACK_BUTTON = {70, 90};
+
+    private static final String SNAPSHOT = "Image_Save.png";
+    private static final String CHANGE_LABEL = "{\"calling_method_name\":\"ChangeLabelSelector\"}";
+    private static final Pattern AD_AVAILABLE_TRUE =
+            Pattern.compile("\"isAdColonyAdAvailable\"\\s*:\\s*true");
+    private static final Pattern AD_AVAILABLE_FALSE =
+            Pattern.compile("\"isAdColonyAdAvailable\"\\s*:\\s*false");
+
+    private final boolean hasSendScreen;
+    private final Path writable;
+    private int failures = 0;
+
+    private HostDriver(boolean hasSendScreen, Path writable) {
+        this.hasSendScreen = hasSendScreen;
+        this.writable = writable;
+    }
+
+    public static void main(String[] args) throws IOException {
+        if (args.length < 3) {
+            System.err.println("usage: HostDriver LIBRARY ASSETS TRACKING_ID [--lacks-sendScreen]");
+            System.exit(2);
+        }
+        boolean hasSendScreen = !(args.length > 3 && args[3].equals("--lacks-sendScreen"));
+        Path writable = Files.createTempDirectory("santa-java-host");
+        HostDriver driver = new HostDriver(hasSendScreen, writable);
+        try {
+            driver.walk(args[0], args[1], args[2]);
+        } finally {
+            deleteTree(writable);
+        }
+        if (driver.failures > 0) {
+            System.out.println("FAILED: " + driver.failures + " check(s)");
+            System.exit(1);
+        }
+        System.out.println("all checks passed");
+    }
+
+    private void walk(String library, String assets, String trackingId) throws IOException {
+        System.load(Path.of(library).toAbsolutePath().toString());
+        expectCalls("loading the library calls nothing");
+
+        HostJniBridge.writableFolder = writable;
+        check("the core takes the writable and asset folders",
+                HostRenderer.nativeSetPaths(writable.toString(), assets));
+        HostRenderer.nativeInit(SURFACE_WIDTH, SURFACE_HEIGHT);
+        expectCalls("launch starts the tracker, then the splash hides the more button",
+                "setTrackerWithTrackingId:" + trackingId, "hideMore");
+        frames(2);
+
+        HostRenderer.nativeOnBackPressed();
+        expectCalls("the back key on the splash goes to the host", "getInstance");
+
+        // A host whose back-key handler throws: the core clears it and plays on.
+        HostActivity.throwOnBackKey = true;
+        HostRenderer.nativeOnBackPressed();
+        HostActivity.throwOnBackKey = false;
+        frames(1);
+        expectCalls("the core plays on after the host threw", "getInstance");
+
+        tap(SPLASH_PLAY);
+        expectCalls("the splash's play picture opens the main menu", mainMenuCalls());
+        frames(2);
+
+        HostRenderer.nativeOnBackPressed();
+        expectCalls("the back key on the main menu goes to the host", "getInstance");
+
+        tap(SETTINGS_BUTTON);
+        seconds(1.1);
+        expectCalls("opening the settings panel calls nothing");
+
+        tap(SHARE_BUTTON);
+        expectCalls("share hides the more button and hands over the snapshot", "hideMore",
+                "SaveImageAndroidJNI:" + SNAPSHOT);
+        check("the snapshot lies in the host's writable folder when it is handed over",
+                HostJniBridge.sharedFileExisted);
+        seconds(0.5 - MARGIN_SECONDS);
+        expectCalls("the more button stays hidden for half a second");
+        seconds(2 * MARGIN_SECONDS);
+        expectCalls("the more button comes back half a second after share", "showMore");
+
+        seconds(2.1);
+        tap(MENU_PLAY);
+        expectCalls("the main menu's play picture opens character select", characterSelectCalls());
+        seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        expectCalls("the page turn calls nothing");
+
+        tap(BACK_BUTTON);
+        expectCalls("the back button returns to the main menu", mainMenuCalls());
+        seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+
+        HostJniBridge.isAdColonyAdAvailable();
+        HostJniBridge.isAdColonyAdAvailable();
+        check("an available video ad is stored", settingsMatch(AD_AVAILABLE_TRUE));
+        HostJniBridge.AdColonyVideoShown();
+        check("a shown video ad is stored", settingsMatch(AD_AVAILABLE_FALSE));
+        HostJniBridge.saveShareCallback();
+        frames(1);
+        expectCalls("the host's callbacks call nothing back");
+
+        tap(MENU_PLAY);
+        seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        expectCalls("character select again", characterSelectCalls());
+        HostJniBridge.handleHostMessage(CHANGE_LABEL);
+        expectCalls("a host message waits for the next frame");
+        frames(1);
+        expectCalls("the message on character select opens the main menu", mainMenuCalls());
+
+        HostJniBridge.handleHostMessage(CHANGE_LABEL);
+        frames(2);
+        expectCalls("the message on the main menu does nothing");
+
+        HostJniBridge.handleHostMessage("not json");
+        HostJniBridge.ScaleMyView("90");
+        HostRenderer.nativeOnPause();
+        frames(2);
+        HostRenderer.nativeOnResume();
+        frames(2);
+        expectCalls("bad messages, view scaling and the life events call nothing");
+
+        // The surface is made anew: same scene, nothing launched again.
+        HostRenderer.nativeInit(SURFACE_WIDTH, SURFACE_HEIGHT);
+        frames(2);
+        expectCalls("a second renderer start launches nothing");
+
+        HostRenderer.nativeOnDestroy();
+        expectCalls("ending the game calls nothing");
+    }
+
+    private String[] mainMenuCalls() {
+        return withScreen(new String[] {"mainScreenTrue", "showMore"}, "Velmora_HelloWorld");
+    }
+
+    private String[] characterSelectCalls() {
+        return withScreen(new String[] {"showInterstitialAd", "mainScreenFalse", "showMore"},
+                "Velmora_level_sel");
+    }
+
+    private String[] withScreen(String[] calls, String screen) {
+        List<String> all = new ArrayList<>(List.of(calls));
+        if (hasSendScreen) all.add("sendScreen:" + screen);
+        return all.toArray(new String[0]);
+    }
+
+    private static void frames(int count) {
+        for (int i = 0; i < count; ++i) HostRenderer.nativeRender();
+    }
+
+    private static void seconds(double duration) {
+        frames((int) Math.ceil(duration * FRAMES_PER_SECOND));
+    }
+
+    // A finger down and up on a design point, as the surface's pixels (origin top left).
+    private static void tap(float[] design) {
+        float x = design[0] * SURFACE_WIDTH / DESIGN_WIDTH;
+        float y = (DESIGN_HEIGHT - design[1]) * SURFACE_HEIGHT / DESIGN_HEIGHT;
+        HostRenderer.nativeTouchesBegin(FINGER, x, y);
+        HostRenderer.nativeTouchesEnd(FINGER, x, y);
+    }
+
+    private boolean settingsMatch(Pattern pattern) throws IOException {
+        Path settings = writable.resolve("settings.json");
+        if (!Files.isRegularFile(settings)) return false;
+        return pattern.matcher(Files.readString(settings, StandardCharsets.UTF_8)).find();
+    }
+
+    private void expectCalls(String what, String... expected) {
+        List<String> got = HostCalls.take();
+        check(what, got.equals(List.of(expected)), "expected " + List.of(expected) + ", got " + got);
+    }
+
+    private void check(String what, boolean ok) {
+        check(what, ok, "not so");
+    }
+
+    private void check(String what, boolean ok, String detail) {
+        if (ok) {
+            System.out.println("ok: " + what);
+            return;
+        }
+        ++failures;
+        System.out.println("FAIL: " + what + ": " + detail);
+    }
+
+    private static void deleteTree(Path root) throws IOException {
+        try (Stream<Path> paths = Files.walk(root)) {
+            for (Path p : paths.sorted(Comparator.reverseOrder()).toList()) Files.delete(p);
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#include "JavaText.h"
+
+namespace native_entry {
+
+std::string javaText(JNIEnv* env, jstring text) {
+    if (!text) return {};
+    const char* chars = env->GetStringUTFChars(text, nullptr);
+    if (!chars) {
+        // Out of memory: the VM threw, and the host's call should not end with it pending.
+        env->ExceptionClear();
+        return {};
+    }
+    std::string copy = chars;
+    env->ReleaseStringUTFChars(text, chars);
+    return copy;
+}
+
+}  // namespace native_entry

@@ -1,0 +1,25 @@
+// The library's entry when a Java host loads it.
+#include <jni.h>
+
+#include "BridgeNatives.h"
+#include "HostClasses.h"
+#include "NativeEntries.h"
+#include "RendererNatives.h"
+#include "engine/JavaJniBackend.h"
+#include "engine/JniServices.h"
+#include "engine/Log.h"
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    jint version = native_entry::onLoad(vm);
+    engine::JniServices::instance().setBackend(engine::makeJavaJniBackend(vm));
+    void* env = nullptr;
+    if (vm->GetEnv(&env, version) != JNI_OK) {
+        engine::log("jni: no environment while loading; no natives registered");
+        return version;
+    }
+    auto* jniEnv = static_cast<JNIEnv*>(env);
+    native_entry::registerNatives(jniEnv, bridge::kHostRendererClass,
+                                  native_entry::rendererNatives());
+    native_entry::registerNatives(jniEnv, bridge::kHostJniBridgeClass, bridge::bridgeNatives());
+    return version;
+}

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs the Java host's walk under the JVM's JNI checks, once with the full host and once with
+# an analytics class that lacks sendScreen, and fails on any failed check, any JNI warning, or
+# a missing log line.
+# Usage: run_java_host.sh JAVA CLASSES VARIANT_CLASSES LIBRARY ASSETS TRACKING_ID SANTA_SALON
+set -uo pipefail
+java=$1 classes=$2 variant=$3 library=$4 assets=$5 tracking=$6 santa=$7
+driver=org.santasalon.host.HostDriver
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+status=0
+
+fail() { echo "java host: $*"; status=1; }
+
+# The walk taps pictures by their size, so it needs the art pack, not placeholders.
+[ -d "$assets" ] || "$santa" assets make "$assets" >/dev/null || fail "cannot make $assets"
+
+run() {
+  local name=$1 classpath=$2; shift 2
+  "$java" -Xcheck:jni -cp "$classpath" "$driver" "$library" "$assets" "$tracking" "$@" \
+    >"$out/$name" 2>&1
+  local rc=$?
+  echo "=== $name (exit $rc)"; cat "$out/$name"
+  [ $rc -eq 0 ] || fail "$name: the driver exited with $rc"
+  if grep -q -e 'WARNING in native method:' -e 'WARNING: JNI local refs:' "$out/$name"; then
+    fail "$name: the JVM's JNI checks warned"
+  fi
+}
+
+expect_line() {
+  grep -qF -- "$2" "$out/$1" || fail "$1: no log line '$2'"
+}
+
+refuse_line() {
+  ! grep -qF -- "$2" "$out/$1" || fail "$1: unexpected log line '$2'"
+}
+
+run full "$classes"
+expect_line full "threw java.lang.IllegalStateException: back key refused by the host"
+expect_line full "AdColony Video Compelte"
+refuse_line full "Failed to find static method"
+[ "$(grep -cF 'AdColony ad Available' "$out/full")" -ge 2 ] || fail "full: not two ad message boxes"
+
+# The variant's analytics class comes first, so it hides the full host's one.
+run without_sendScreen "$variant:$classes" --lacks-sendScreen
+expect_line without_sendScreen "GoogleAnalyticsJni: Failed to find static method of sendScreen"
+refuse_line without_sendScreen "Failed to find static method of setTrackerWithTrackingId"
+
+exit $status

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "NativeEntries.h"
+#include "engine/Director.h"
+#include "engine/HeadlessGL.h"
+#include "engine/JniServices.h"
+#include "engine/Renderer.h"
+
+namespace {
+
+constexpr int kWidth = 480, kHeight = 320;
+
+class NativeInitContext : public testing_support::GameTest {
+  protected:
+    void loadWithoutHost() {
+        engine::JniServices::instance().setBackend(nullptr);
+        ASSERT_EQ(native_entry::onLoad(nullptr), native_entry::kJniVersion);
+    }
+};
+
+TEST_F(NativeInitContext, AHostWithoutAContextGetsTheCoresOwn) {
+    ASSERT_FALSE(engine::HeadlessGL::isContextCurrent());
+    loadWithoutHost();
+    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    EXPECT_TRUE(engine::HeadlessGL::isContextCurrent());
+    // The screen is an offscreen framebuffer of ours, not the missing window's.
+    EXPECT_NE(engine::Renderer::instance().screenFramebuffer(), 0u);
+    frames(2);
+    EXPECT_EQ(runningLayer(), "SplashActivity");
+
+    native_entry::shutdown();
+    EXPECT_FALSE(engine::HeadlessGL::isContextCurrent());
+}
+
+TEST_F(NativeInitContext, TheCoresOwnContextOutlivesASecondStart) {
+    loadWithoutHost();
+    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    unsigned screen = engine::Renderer::instance().screenFramebuffer();
+    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    EXPECT_EQ(engine::Renderer::instance().screenFramebuffer(), screen);
+    frames(1);
+    EXPECT_EQ(runningLayer(), "SplashActivity");
+}
+
+TEST_F(NativeInitContext, AHostsOwnContextIsKept) {
+    gl = engine::HeadlessGL::create(kWidth, kHeight);
+    ASSERT_TRUE(gl);
+    engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
+    loadWithoutHost();
+    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    EXPECT_EQ(engine::Renderer::instance().screenFramebuffer(), gl->framebuffer());
+
+    native_entry::shutdown();
+    // Ending the game leaves the host's context alone.
+    EXPECT_TRUE(engine::HeadlessGL::isContextCurrent());
+}
+
+}  // namespace

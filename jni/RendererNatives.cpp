@@ -1,10 +1,10 @@
 #include "RendererNatives.h"
 
-#include "JavaText.h"
 #include "NativeEntries.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/JavaText.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/Touch.h"
@@ -16,8 +16,8 @@ namespace {
 // the writable folder cannot be used.
 jboolean setPaths(JNIEnv* env, jclass, jstring writable, jstring assets) {
     engine::FileUtils& files = engine::FileUtils::instance();
-    if (!files.setWritablePath(javaText(env, writable))) return JNI_FALSE;
-    files.setAssetRoot(javaText(env, assets));
+    if (!files.setWritablePath(engine::javaText(env, writable))) return JNI_FALSE;
+    files.setAssetRoot(engine::javaText(env, assets));
     // The store reads its file from the new folder.
     engine::SettingsStore::instance().reset();
     return JNI_TRUE;

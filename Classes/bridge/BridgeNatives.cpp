@@ -2,8 +2,8 @@
 
 #include "HostCallbacks.h"
 #include "HostMessages.h"
-#include "JavaText.h"
 #include "ViewScaling.h"
+#include "engine/JavaText.h"
 
 namespace bridge {
 namespace {
@@ -21,11 +21,11 @@ void shareDone(JNIEnv*, jclass) {
 }
 
 void scaleView(JNIEnv* env, jclass, jstring text) {
-    ScaleMyView(native_entry::javaText(env, text));
+    ScaleMyView(engine::javaText(env, text));
 }
 
 void hostMessage(JNIEnv* env, jclass, jstring text) {
-    hostmsg::handleMessage(native_entry::javaText(env, text));
+    hostmsg::handleMessage(engine::javaText(env, text));
 }
 
 }  // namespace

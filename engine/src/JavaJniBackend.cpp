@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/JavaText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -87,19 +88,6 @@ class LocalRef {
     jobject ref_;
 };
 
-// Text of a Java string, or empty for null.
-std::string utfText(JNIEnv* env, jstring text) {
-    if (!text) return {};
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars) {
-        env->ExceptionClear();
-        return {};
-    }
-    std::string copy = chars;
-    env->ReleaseStringUTFChars(text, chars);
-    return copy;
-}
-
 // Clears a pending exception; its toString() text, or empty when there was none.
 std::optional<std::string> takeException(JNIEnv* env) {
     if (!env->ExceptionCheck()) return std::nullopt;
@@ -119,7 +107,7 @@ std::optional<std::string> takeException(JNIEnv* env) {
         env->ExceptionClear();
         return text;
     }
-    if (description.get()) text = utfText(env, static_cast<jstring>(description.get()));
+    if (description.get()) text = javaText(env, static_cast<jstring>(description.get()));
     return text;
 }
 
@@ -254,7 +242,7 @@ class JavaJniBackend : public JniBackend {
             case JavaType::String: {
                 LocalRef text(env, env->CallStaticObjectMethodA(type, id, values));
                 if (env->ExceptionCheck()) return {};
-                return utfText(env, static_cast<jstring>(text.get()));
+                return javaText(env, static_cast<jstring>(text.get()));
             }
             case JavaType::Object: {
                 LocalRef dropped(env, env->CallStaticObjectMethodA(type, id, values));

@@ -1,12 +1,12 @@
-#include "JavaText.h"
+#include "engine/JavaText.h"
 
-namespace native_entry {
+namespace engine {
 
 std::string javaText(JNIEnv* env, jstring text) {
     if (!text) return {};
     const char* chars = env->GetStringUTFChars(text, nullptr);
     if (!chars) {
-        // Out of memory: the VM threw, and the host's call should not end with it pending.
+        // Out of memory: the VM threw, and the caller should not end with it pending.
         env->ExceptionClear();
         return {};
     }
@@ -15,4 +15,4 @@ std::string javaText(JNIEnv* env, jstring text) {
     return copy;
 }
 
-}  // namespace native_entry
+}  // namespace engine

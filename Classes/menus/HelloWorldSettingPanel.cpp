@@ -165,7 +165,7 @@ void HelloWorld::share() {
 
     // Only the picture handed to the share sheet sees this: it is undone before any drawing.
     background_->setScaleY(space_.sy * kShareBackgroundStretch);
-    play_->setPosition(kOffScreen);
+    play_->setPosition(space_.point(kOffScreen));
     HideSettingPanel();
     takeScreenSnapshot(*this, true);
     engine::log("Image Captured Successfully");

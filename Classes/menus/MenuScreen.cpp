@@ -56,6 +56,7 @@ void MenuScreen::pageTurnTo(std::shared_ptr<engine::Scene> next) {
 }
 
 void MenuScreen::leaveWithPageTurn(std::shared_ptr<engine::Scene> next) {
+    left_ = true;
     unscheduleAllSelectors();
     pageTurnTo(std::move(next));
 }

@@ -31,6 +31,9 @@ class MenuScreen : public engine::Layer {
     static void pageTurnTo(std::shared_ptr<engine::Scene> next);
     // Leaving for good: every timer of the layer stops (the drift too), then the page turns.
     void leaveWithPageTurn(std::shared_ptr<engine::Scene> next);
+    // True once leaveWithPageTurn has run: the next scene is on its way, though the page turn
+    // starts only with the next frame and touches still arrive until then.
+    bool hasLeft() const { return left_; }
 
     DesignSpace space_;
     engine::Vec2 touchPoint_;
@@ -38,4 +41,5 @@ class MenuScreen : public engine::Layer {
   private:
     Drift drift_;
     float moveSeconds_ = 0;
+    bool left_ = false;
 };

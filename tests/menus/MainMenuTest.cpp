@@ -4,6 +4,7 @@
 
 #include "GameState.h"
 #include "MenusFixture.h"
+#include "ViewScaling.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "engine/TransitionPageTurn.h"
@@ -65,6 +66,38 @@ INSTANTIATE_TEST_SUITE_P(Inputs, MainMenuStays,
                                            StayingInput{"MoreButtonOnlyLogs", false, {"hi"}, {}}),
                          [](const auto& param) { return param.param.name; });
 
+TEST_F(MainMenu, DrawsItsPicturesInTableOrderUnderTheMoreMenuAndThePanel) {
+    std::vector<std::string> drawn;
+    for (const auto& child : layer().sortedChildren()) {
+        if (auto* picture = dynamic_cast<engine::Sprite*>(child.get()))
+            drawn.push_back(picture->imageName());
+        else
+            drawn.push_back(std::string(child->kind()) + " z" + std::to_string(child->getZOrder()));
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Bg.png", "Wire.png", "Wire.png", "Snow.png",
+                                               "Snow.png", "Snowflare.png", "Snowflare.png",
+                                               "Play.png", "menu z0", "menu z101"}));
+}
+
+// The pictures that stay where they are created.
+struct StillCase {
+    const char* image;
+    Vec2 at, scale;
+};
+
+class MainMenuStill : public MainMenu, public ::testing::WithParamInterface<StillCase> {};
+
+TEST_P(MainMenuStill, SitsAtItsDesignPointAndScale) {
+    const StillCase& c = GetParam();
+    const engine::Sprite& picture = sprite(c.image);
+    EXPECT_EQ(picture.getPosition(), c.at);
+    EXPECT_EQ((Vec2{picture.getScaleX(), picture.getScaleY()}), c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, MainMenuStill,
+                         ::testing::Values(StillCase{"Bg.png", {512, 384}, {1, 1}},
+                                           StillCase{"Play.png", {508, 280}, {0.8f, 1}}));
+
 TEST_F(MainMenu, LogsWhereATouchBegins) {
     logLines.clear();
     tap(kBareSky);
@@ -96,6 +129,33 @@ INSTANTIATE_TEST_SUITE_P(Paths, MainMenuTouches,
                                            TouchPath{"DraggedOntoPlay", kBareSky, kPlay, false},
                                            TouchPath{"Elsewhere", kBareSky, kBareSky, false}),
                          [](const auto& param) { return param.param.name; });
+
+// With the view squeezed to 0.91 towards the top edge, the play picture (225 to 335 high in the
+// layer) is drawn from 274 to 374: a touch finds it where it is seen.
+class SqueezedMainMenuTouches : public MainMenuTouches {};
+
+TEST_P(SqueezedMainMenuTouches, FindThePlayPictureWhereItIsDrawn) {
+    ScaleMyView("90");
+    seconds(0.5f);
+    tap(GetParam().down);
+    frames(1);
+    EXPECT_EQ(engine::Director::instance().isInTransition(), GetParam().leaves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, SqueezedMainMenuTouches,
+    ::testing::Values(TouchPath{"OnThePlayPictureAsDrawn", {508, 360}, {}, true},
+                      TouchPath{"WhereItWouldBeUnsqueezed", {508, 240}, {}, false}),
+    [](const auto& param) { return param.param.name; });
+
+TEST_F(MainMenu, TwoTouchesOnThePlayPictureBeforeTheNextFrameOpenOneCharacterSelect) {
+    tap(kPlay);
+    tap(kPlay);
+    frames(kPageTurnFrames);
+    EXPECT_EQ(runningLayer(), "level_sel");
+    EXPECT_EQ(hostCallCount("showInterstitialAd"), 1);
+    EXPECT_EQ(hostCallCount("sendScreen Velmora_level_sel"), 1);
+}
 
 TEST_F(MainMenu, ThePlayPictureTurnsThePageBackwardsToCharacterSelectInHalfASecond) {
     engine::Layer* menu = &layer();

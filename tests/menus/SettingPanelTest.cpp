@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "GameState.h"
 #include "MenusFixture.h"
+#include "ReplayFixture.h"
 #include "ScreenSnapshot.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -57,6 +59,36 @@ class SettingPanel : public MenusTest {
     }
 };
 
+// The closed panel, in drawing order: the settings button on top of the other two.
+struct ClosedButton {
+    int tag;
+    const char* picture;
+    bool enabled;
+};
+
+const ClosedButton kClosedPanel[] = {
+    {kSoundTag, "Soundon.png", false},
+    {kShareTag, "share.png", false},
+    {kSettingsTag, "setting.png", true},
+};
+
+TEST_F(SettingPanel, StartsClosedWithAllThreeButtonsInTheUpperLeftCorner) {
+    EXPECT_EQ(panelMenu().getPosition(), (engine::Vec2{0, 202.5f}));
+    const auto& drawn = panelMenu().sortedChildren();
+    ASSERT_EQ(drawn.size(), std::size(kClosedPanel));
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        SCOPED_TRACE(kClosedPanel[i].picture);
+        const auto* button = dynamic_cast<const MenuItemImage*>(drawn[i].get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getTag(), kClosedPanel[i].tag);
+        EXPECT_EQ(button->imageName(), kClosedPanel[i].picture);
+        EXPECT_EQ(button->isEnabled(), kClosedPanel[i].enabled);
+        EXPECT_FLOAT_EQ(button->getScaleX(), 2.0f / 3);
+        EXPECT_FLOAT_EQ(button->getScaleY(), 0.75f);
+        EXPECT_EQ(button->getPosition(), settings().getPosition());
+    }
+}
+
 TEST_F(SettingPanel, OpensSideBySideAtTheSettingsButtonsHeightAndEnablesAfterOneSecond) {
     tap(kSettings);
     frames(59);
@@ -83,6 +115,36 @@ TEST_F(SettingPanel, ASecondQuickTapClosesAtOnceAndTheButtonsStayDisabled) {
         EXPECT_FALSE(button->isEnabled());
         EXPECT_EQ(button->getPosition(), settings().getPosition()) << "back under the settings";
     }
+}
+
+TEST_F(SettingPanel, SlidesOutWithAnOvershootAndBackLinearly) {
+    const float closedX = settings().getPosition().x;
+    const float openX = closedX + sound().boundingBox().size.width + kButtonGap;
+    tap(kSettings);
+    frames(30);
+    EXPECT_GT(sound().getPosition().x, openX + 1) << "a back-out ease overshoots halfway";
+    frames(30);
+    EXPECT_FLOAT_EQ(sound().getPosition().x, openX);
+    tap(kSettings);
+    frames(30);
+    EXPECT_NEAR(sound().getPosition().x, (closedX + openX) / 2, 1e-2);
+    frames(30);
+    EXPECT_FLOAT_EQ(sound().getPosition().x, closedX);
+}
+
+TEST_F(SettingPanel, ClosedDuringTheShareLockStaysDisabledUntilOpenedAgain) {
+    openPanel();
+    press(share());
+    frames(kMoreReturnFrames);
+    tap(kSettings);  // the settings button is usable throughout the lock
+    seconds(3);
+    for (const MenuItemImage* button : {&sound(), &share()}) {
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_EQ(button->getPosition(), settings().getPosition());
+    }
+    openPanel();
+    EXPECT_TRUE(sound().isEnabled());
+    EXPECT_TRUE(share().isEnabled());
 }
 
 TEST_F(SettingPanel, ClickSoundsCutOffOnlyTheOneThePanelRecorded) {
@@ -177,6 +239,33 @@ TEST_F(SettingPanel, SharingTwiceReplacesThePictureAndLocksTheMenuForTwoSeconds)
     tap(kPlay);
     frames(1);
     EXPECT_TRUE(engine::Director::instance().isInTransition()) << "touches are back";
+}
+
+// What the host, the audio, the texture cache and the log see of one share press, in order:
+// everything happens within the press.
+TEST(SharePress, RunsItsStepsInOrderWithinThePress) {
+    const replay_testing::RunOutput out = replay_testing::runCommand(
+        "frames 1\n"
+        "tap 538 203\n"  // the splash's play picture
+        "frames 1\n"
+        "tap 80 690\n"  // the settings button
+        "wait 1.1\n"
+        "tap 243 690\n");  // share, the rightmost of the three
+    ASSERT_EQ(out.status, 0) << out.errors;
+    std::vector<std::string> lines;
+    std::istringstream trace(out.trace);
+    for (std::string line; std::getline(trace, line);)
+        lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    const std::string pressFrame = lines.back().substr(0, lines.back().find(' ') + 1);
+    std::vector<std::string> press;
+    for (const std::string& line : lines)
+        if (line.starts_with(pressFrame)) press.push_back(line.substr(pressFrame.size()));
+    EXPECT_EQ(press,
+              (std::vector<std::string>{
+                  "host hideMore", "effect play other button.mp3 loop=0 handle=2",
+                  "textures remove-all", "snapshot Image_Save.png 1024x768 alpha=1 ok",
+                  "log Image Captured Successfully", "host SaveImageAndroidJNI Image_Save.png"}));
 }
 
 TEST_F(SettingPanel, TheSavedPictureHasNoPlayPictureNorPanelAndAStretchedBackground) {

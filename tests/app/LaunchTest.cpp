@@ -45,15 +45,38 @@ TEST_F(Launch, OverwritesAViewScaleThatAnEarlierRunStored) {
     EXPECT_TRUE(fromDisk.getBool("Ad_Gravity_Bottom", false));
 }
 
+TEST_F(Launch, LoadingTheLibraryAsksForJni14) {
+    EXPECT_EQ(native_entry::onLoad(nullptr), 0x10004);
+}
+
 TEST_F(Launch, StartsWithSoundOnWhateverTheLastRunLeft) {
     sound_On_Off = 0;
     Level_Maintain = 1;
+    ScalePixels = 50;
+    Character_HairStyle[0] = 3;
+    Character_HairColor[kHairStrandCount - 1] = 7;
+    Character_HairRotate[10] = 45;
+    Character_HairScaleX[20] = 0.5f;
+    Character_HairScaleY[30] = 0.5f;
+    cat_dressup_background = 4;
+    cat_dressup_sunglass = cat_dressup_scaf = cat_dressup_dress = 2;
+    cat_dressup_toy = cat_dressup_shoes = 2;
     native_entry::shutdown();  // as a new process
     launch();
     EXPECT_EQ(sound_On_Off, 1);
     EXPECT_EQ(Level_Maintain, 0);
     EXPECT_EQ(ScalePixels, 100.0f);
     EXPECT_EQ(cat_dressup_background, 1);
+    for (int32_t value : {cat_dressup_sunglass, cat_dressup_scaf, cat_dressup_dress,
+                          cat_dressup_toy, cat_dressup_shoes})
+        EXPECT_EQ(value, 0);
+    for (int i = 0; i < kHairStrandCount; ++i) {
+        EXPECT_EQ(Character_HairStyle[i], 0) << i;
+        EXPECT_EQ(Character_HairColor[i], 0) << i;
+        EXPECT_EQ(Character_HairRotate[i], 0.0f) << i;
+        EXPECT_EQ(Character_HairScaleX[i], 0.0f) << i;
+        EXPECT_EQ(Character_HairScaleY[i], 0.0f) << i;
+    }
 }
 
 struct LifeCase {
@@ -65,6 +88,7 @@ class LifeEvents : public GameTest, public ::testing::WithParamInterface<LifeCas
 
 TEST_P(LifeEvents, BackgroundAlwaysMutesAndForegroundRestoresOnlyWithSoundOn) {
     launch();
+    audio.clear();
     sound_On_Off = GetParam().soundSwitch;
     engine::Application* app = engine::Application::sharedApplication();
     ASSERT_NE(app, nullptr);
@@ -82,6 +106,11 @@ TEST_P(LifeEvents, BackgroundAlwaysMutesAndForegroundRestoresOnlyWithSoundOn) {
     EXPECT_TRUE(engine::Director::instance().isAnimating());
     EXPECT_EQ(sound.getBackgroundMusicVolume(), GetParam().volumeAfterForeground);
     EXPECT_EQ(sound.getEffectsVolume(), GetParam().volumeAfterForeground);
+    // Only the volumes change: the music is neither paused nor resumed nor stopped.
+    for (const engine::AudioEvent& event : audio)
+        EXPECT_TRUE(event.kind == engine::AudioEvent::Kind::MusicVolume ||
+                    event.kind == engine::AudioEvent::Kind::EffectsVolume)
+            << int(event.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundSwitch, LifeEvents,

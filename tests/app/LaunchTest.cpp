@@ -116,7 +116,19 @@ TEST_P(LifeEvents, BackgroundAlwaysMutesAndForegroundRestoresOnlyWithSoundOn) {
 INSTANTIATE_TEST_SUITE_P(SoundSwitch, LifeEvents,
                          ::testing::Values(LifeCase{1, 10}, LifeCase{0, 0}));
 
-class SurfaceRecreation : public GameTest {};
+class SurfaceRecreation : public GameTest {
+  protected:
+    // The host destroys its context and makes a new one of that size, as after a return from
+    // the background.
+    void recreateSurface(int width, int height) {
+        gl.reset();
+        engine::Director::instance().loseContext();
+        gl = engine::HeadlessGL::create(width, height);
+        ASSERT_TRUE(gl);
+        engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
+        ASSERT_TRUE(native_entry::nativeInit(width, height));
+    }
+};
 
 TEST_F(SurfaceRecreation, PostsComeToForegroundOnceAndKeepsTheRunningScene) {
     launch();
@@ -124,12 +136,7 @@ TEST_F(SurfaceRecreation, PostsComeToForegroundOnceAndKeepsTheRunningScene) {
     const size_t callsBefore = hostCalls.size();
     engine::Director::instance().drawScene();
     engine::Image before = engine::Renderer::instance().readPixels(0, 0, 1024, 768);
-    gl.reset();
-    engine::Director::instance().loseContext();
-    gl = engine::HeadlessGL::create(1024, 768);
-    ASSERT_TRUE(gl);
-    engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
-    ASSERT_TRUE(native_entry::nativeInit(1024, 768));
+    recreateSurface(1024, 768);
     frames(1);
     EXPECT_EQ(std::count(notifications.begin(), notifications.end(), "event_come_to_foreground"),
               1);
@@ -137,6 +144,21 @@ TEST_F(SurfaceRecreation, PostsComeToForegroundOnceAndKeepsTheRunningScene) {
     EXPECT_EQ(hostCalls.size(), callsBefore) << "no scene was created again";
     engine::Image after = engine::Renderer::instance().readPixels(0, 0, 1024, 768);
     EXPECT_TRUE(after.rgba == before.rgba) << "the screen looks as it did";
+}
+
+// A new surface of another size (the device turned, a window resized) maps touches by its own
+// size, not by the first one's.
+TEST_F(SurfaceRecreation, ANewSurfaceSizeMapsTouchesByThatSize) {
+    launch();
+    constexpr int kWidth = 800, kHeight = 480;
+    recreateSurface(kWidth, kHeight);
+    frames(1);
+    constexpr float kPlayX = 538, kPlayY = 203;  // the splash's play picture, design points
+    const float x = kPlayX * kWidth / 1024, y = (768 - kPlayY) * kHeight / 768;
+    engine::Director::instance().handleTouch(engine::TouchPhase::Began, 0, x, y);
+    engine::Director::instance().handleTouch(engine::TouchPhase::Ended, 0, x, y);
+    frames(1);
+    EXPECT_EQ(runningLayer(), "HelloWorld");
 }
 
 }  // namespace

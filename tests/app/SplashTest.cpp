@@ -113,6 +113,12 @@ TEST_F(Splash, HidesTheMoreButtonAndReportsNoScreen) {
               (std::vector<std::string>{"setTrackerWithTrackingId UA-00000000-0", "hideMore"}));
 }
 
+TEST_F(Splash, WaitsSilentlyWithoutATimeOut) {
+    seconds(10);
+    EXPECT_EQ(runningLayer(), "SplashActivity");
+    EXPECT_TRUE(audio.empty()) << "no music and no sound on the splash";
+}
+
 TEST_F(Splash, LogsTheTouchPointAndThePlayCall) {
     tap(kPlayX, kPlayY);
     ASSERT_GE(logLines.size(), 2u);

@@ -27,7 +27,7 @@ bool SplashActivity::init() {
     setTouchEnabled(true);
     space_ = DesignSpace::fromDirector();
     demoClass::KivPromotion_HideMoreButton();
-    // A square window (never the case under the launch configuration) shows nothing.
+    // Only a landscape window has a layout; the launch configuration always gives one.
     if (space_.W > space_.H) {
         splash_ = addLayoutSprite(*this, space_, kSplashPicture);
         play_ = addLayoutSprite(*this, space_, kPlayPicture);

@@ -45,15 +45,38 @@ TEST_F(Launch, OverwritesAViewScaleThatAnEarlierRunStored) {
     EXPECT_TRUE(fromDisk.getBool("Ad_Gravity_Bottom", false));
 }
 
+TEST_F(Launch, LoadingTheLibraryAsksForJni14) {
+    EXPECT_EQ(native_entry::onLoad(nullptr), 0x10004);
+}
+
 TEST_F(Launch, StartsWithSoundOnWhateverTheLastRunLeft) {
     sound_On_Off = 0;
     Level_Maintain = 1;
+    ScalePixels = 50;
+    Character_HairStyle[0] = 3;
+    Character_HairColor[kHairStrandCount - 1] = 7;
+    Character_HairRotate[10] = 45;
+    Character_HairScaleX[20] = 0.5f;
+    Character_HairScaleY[30] = 0.5f;
+    cat_dressup_background = 4;
+    cat_dressup_sunglass = cat_dressup_scaf = cat_dressup_dress = 2;
+    cat_dressup_toy = cat_dressup_shoes = 2;
     native_entry::shutdown();  // as a new process
     launch();
     EXPECT_EQ(sound_On_Off, 1);
     EXPECT_EQ(Level_Maintain, 0);
     EXPECT_EQ(ScalePixels, 100.0f);
     EXPECT_EQ(cat_dressup_background, 1);
+    for (int32_t value : {cat_dressup_sunglass, cat_dressup_scaf, cat_dressup_dress,
+                          cat_dressup_toy, cat_dressup_shoes})
+        EXPECT_EQ(value, 0);
+    for (int i = 0; i < kHairStrandCount; ++i) {
+        EXPECT_EQ(Character_HairStyle[i], 0) << i;
+        EXPECT_EQ(Character_HairColor[i], 0) << i;
+        EXPECT_EQ(Character_HairRotate[i], 0.0f) << i;
+        EXPECT_EQ(Character_HairScaleX[i], 0.0f) << i;
+        EXPECT_EQ(Character_HairScaleY[i], 0.0f) << i;
+    }
 }
 
 struct LifeCase {
@@ -65,6 +88,7 @@ class LifeEvents : public GameTest, public ::testing::WithParamInterface<LifeCas
 
 TEST_P(LifeEvents, BackgroundAlwaysMutesAndForegroundRestoresOnlyWithSoundOn) {
     launch();
+    audio.clear();
     sound_On_Off = GetParam().soundSwitch;
     engine::Application* app = engine::Application::sharedApplication();
     ASSERT_NE(app, nullptr);
@@ -82,12 +106,29 @@ TEST_P(LifeEvents, BackgroundAlwaysMutesAndForegroundRestoresOnlyWithSoundOn) {
     EXPECT_TRUE(engine::Director::instance().isAnimating());
     EXPECT_EQ(sound.getBackgroundMusicVolume(), GetParam().volumeAfterForeground);
     EXPECT_EQ(sound.getEffectsVolume(), GetParam().volumeAfterForeground);
+    // Only the volumes change: the music is neither paused nor resumed nor stopped.
+    for (const engine::AudioEvent& event : audio)
+        EXPECT_TRUE(event.kind == engine::AudioEvent::Kind::MusicVolume ||
+                    event.kind == engine::AudioEvent::Kind::EffectsVolume)
+            << int(event.kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundSwitch, LifeEvents,
                          ::testing::Values(LifeCase{1, 10}, LifeCase{0, 0}));
 
-class SurfaceRecreation : public GameTest {};
+class SurfaceRecreation : public GameTest {
+  protected:
+    // The host destroys its context and makes a new one of that size, as after a return from
+    // the background.
+    void recreateSurface(int width, int height) {
+        gl.reset();
+        engine::Director::instance().loseContext();
+        gl = engine::HeadlessGL::create(width, height);
+        ASSERT_TRUE(gl);
+        engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
+        ASSERT_TRUE(native_entry::nativeInit(width, height));
+    }
+};
 
 TEST_F(SurfaceRecreation, PostsComeToForegroundOnceAndKeepsTheRunningScene) {
     launch();
@@ -95,12 +136,7 @@ TEST_F(SurfaceRecreation, PostsComeToForegroundOnceAndKeepsTheRunningScene) {
     const size_t callsBefore = hostCalls.size();
     engine::Director::instance().drawScene();
     engine::Image before = engine::Renderer::instance().readPixels(0, 0, 1024, 768);
-    gl.reset();
-    engine::Director::instance().loseContext();
-    gl = engine::HeadlessGL::create(1024, 768);
-    ASSERT_TRUE(gl);
-    engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
-    ASSERT_TRUE(native_entry::nativeInit(1024, 768));
+    recreateSurface(1024, 768);
     frames(1);
     EXPECT_EQ(std::count(notifications.begin(), notifications.end(), "event_come_to_foreground"),
               1);
@@ -108,6 +144,21 @@ TEST_F(SurfaceRecreation, PostsComeToForegroundOnceAndKeepsTheRunningScene) {
     EXPECT_EQ(hostCalls.size(), callsBefore) << "no scene was created again";
     engine::Image after = engine::Renderer::instance().readPixels(0, 0, 1024, 768);
     EXPECT_TRUE(after.rgba == before.rgba) << "the screen looks as it did";
+}
+
+// A new surface of another size (the device turned, a window resized) maps touches by its own
+// size, not by the first one's.
+TEST_F(SurfaceRecreation, ANewSurfaceSizeMapsTouchesByThatSize) {
+    launch();
+    constexpr int kWidth = 800, kHeight = 480;
+    recreateSurface(kWidth, kHeight);
+    frames(1);
+    constexpr float kPlayX = 538, kPlayY = 203;  // the splash's play picture, design points
+    const float x = kPlayX * kWidth / 1024, y = (768 - kPlayY) * kHeight / 768;
+    engine::Director::instance().handleTouch(engine::TouchPhase::Began, 0, x, y);
+    engine::Director::instance().handleTouch(engine::TouchPhase::Ended, 0, x, y);
+    frames(1);
+    EXPECT_EQ(runningLayer(), "HelloWorld");
 }
 
 }  // namespace

@@ -84,7 +84,9 @@ TEST_F(ViewScale, SqueezesTowardsTheBottomEdgeWithTheBannerAtTheTop) {
     EXPECT_EQ(running().getAnchorPoint(), (engine::Vec2{0.5f, 0.0f}));
     seconds(0.5f);
     EXPECT_EQ(running().getScaleY(), kRatioFor90);
-    EXPECT_NE(std::find(logLines.begin(), logLines.end(), "Scale :e 90.000000"), logLines.end());
+    EXPECT_EQ(engine::SettingsStore::instance().getFloat("Scale_Ratio", 0), kRatioFor90);
+    EXPECT_EQ(logLines, (std::vector<std::string>{"Scale :e 90.000000", "Scale : 0.910000",
+                                                  "Scale : 0.910000", "90 View Scale"}));
 }
 
 TEST_F(ViewScale, AnimatesTheScaleInHalfASecondAndLogs) {
@@ -113,6 +115,7 @@ TEST_F(ViewScale, TheNextSceneShowsAtFullHeight) {
     frames(1);
     ASSERT_EQ(runningLayer(), "HelloWorld");
     EXPECT_EQ(running().getScaleY(), 1.0f);
+    EXPECT_EQ(running().getAnchorPoint(), (engine::Vec2{0.5f, 0.5f})) << "the engine's default";
 }
 
 }  // namespace

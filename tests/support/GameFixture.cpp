@@ -24,10 +24,12 @@ std::string valueText(const engine::JniValue& value) {
     return {};
 }
 
+// Design points to the pixels of the surface the game was launched on.
 void touch(engine::TouchPhase phase, float x, float y) {
+    engine::Director& director = engine::Director::instance();
     const engine::Size design = engine::Director::kDesignSize;
-    engine::Director::instance().handleTouch(phase, 0, x * kSurfaceWidth / design.width,
-                                             (design.height - y) * kSurfaceHeight / design.height);
+    director.handleTouch(phase, 0, x * float(director.surfaceWidth()) / design.width,
+                         (design.height - y) * float(director.surfaceHeight()) / design.height);
 }
 
 }  // namespace
@@ -53,6 +55,10 @@ void GameTest::SetUp() {
 }
 
 void GameTest::launch(const std::vector<std::string>& without) {
+    launchOnSurface(kSurfaceWidth, kSurfaceHeight, without);
+}
+
+void GameTest::launchOnSurface(int width, int height, const std::vector<std::string>& without) {
     host = std::make_shared<engine::JniTableBackend>();
     for (const engine::JniMethod& method : bridge::allHostMethods()) {
         if (std::find(without.begin(), without.end(), method.name) != without.end()) continue;
@@ -66,10 +72,10 @@ void GameTest::launch(const std::vector<std::string>& without) {
     }
     engine::JniServices::instance().setBackend(host);
     ASSERT_EQ(native_entry::onLoad(nullptr), native_entry::kJniVersion);
-    gl = engine::HeadlessGL::create(kSurfaceWidth, kSurfaceHeight);
+    gl = engine::HeadlessGL::create(width, height);
     ASSERT_TRUE(gl) << "no headless GL context";
     engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
-    ASSERT_TRUE(native_entry::nativeInit(kSurfaceWidth, kSurfaceHeight));
+    ASSERT_TRUE(native_entry::nativeInit(width, height));
     frames(1);
 }
 

@@ -22,10 +22,12 @@ class GameTest : public ::testing::Test {
 
     // Host methods left out of the host before launch (by name), and the launch itself.
     void launch(const std::vector<std::string>& without = {});
+    // The same on a drawing surface of that size in pixels (1024 x 768 above).
+    void launchOnSurface(int width, int height, const std::vector<std::string>& without = {});
 
     static void frames(int n);
     static void seconds(float s);
-    // Touches at design points, as a phone delivers them (surface pixels).
+    // Touches at design points, as a phone delivers them (pixels of the launched surface).
     static void down(float x, float y);
     static void move(float x, float y);
     static void up(float x, float y);

@@ -10,7 +10,4 @@ inline constexpr const char* kHostJniBridgeClass = "org/santasalon/host/HostJniB
 inline constexpr const char* kHostAnalyticsClass = "org/santasalon/host/HostAnalytics";
 inline constexpr const char* kHostRendererClass = "org/santasalon/host/HostRenderer";
 
-// What the activity's static methods return: an object of the activity class.
-inline constexpr const char* kReturnsActivity = "()Lorg/santasalon/host/HostActivity;";
-
 }  // namespace bridge

@@ -1,5 +1,7 @@
 #include "HostMethods.h"
 
+#include <string>
+
 #include "HostClasses.h"
 
 namespace bridge {
@@ -7,6 +9,12 @@ namespace {
 
 constexpr const char* kVoid = "()V";
 constexpr const char* kTakesText = "(Ljava/lang/String;)V";
+
+// No arguments, an object of that class back: built from the class path, so that the two never
+// part.
+std::string returnsObjectOf(const char* classPath) {
+    return std::string("()L") + classPath + ";";
+}
 
 // Indexed as allHostMethods() lists them.
 enum Index {
@@ -24,12 +32,13 @@ enum Index {
 }  // namespace
 
 const std::vector<engine::JniMethod>& allHostMethods() {
+    static const std::string returnsActivity = returnsObjectOf(kHostActivityClass);
     static const std::vector<engine::JniMethod> methods = {
-        {kHostActivityClass, "showMore", kReturnsActivity},
-        {kHostActivityClass, "hideMore", kReturnsActivity},
-        {kHostActivityClass, "mainScreenTrue", kReturnsActivity},
-        {kHostActivityClass, "mainScreenFalse", kReturnsActivity},
-        {kHostActivityClass, "getInstance", kReturnsActivity},
+        {kHostActivityClass, "showMore", returnsActivity},
+        {kHostActivityClass, "hideMore", returnsActivity},
+        {kHostActivityClass, "mainScreenTrue", returnsActivity},
+        {kHostActivityClass, "mainScreenFalse", returnsActivity},
+        {kHostActivityClass, "getInstance", returnsActivity},
         {kHostBaseActivityClass, "showInterstitialAd", kVoid},
         {kHostJniBridgeClass, "SaveImageAndroidJNI", kTakesText},
         {kHostAnalyticsClass, "setTrackerWithTrackingId", kTakesText},

@@ -88,7 +88,8 @@ class LocalRef {
     jobject ref_;
 };
 
-// Clears a pending exception; its toString() text, or empty when there was none.
+// Clears a pending exception and gives its toString() text ("(no text)" when that fails);
+// nullopt when none was pending.
 std::optional<std::string> takeException(JNIEnv* env) {
     if (!env->ExceptionCheck()) return std::nullopt;
     LocalRef thrown(env, env->ExceptionOccurred());

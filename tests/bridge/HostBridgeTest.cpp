@@ -7,6 +7,7 @@
 #include "GameFixture.h"
 #include "GoogleAnalytics.h"
 #include "HostCallbacks.h"
+#include "HostMethods.h"
 #include "demoClass.h"
 #include "engine/MessageBox.h"
 
@@ -30,6 +31,25 @@ struct CallCase {
     const char* hostCall;
 };
 
+const CallCase kCalls[] = {
+    {"ShowMore", demoClass::KivPromotion_ShowMoreButton, "showMore"},
+    {"HideMore", demoClass::KivPromotion_HideMoreButton, "hideMore"},
+    {"HomeTrue", [] { demoClass::KivPromotion_ShowHomeScreenPopup(true); }, "mainScreenTrue"},
+    {"HomeFalse", [] { demoClass::KivPromotion_ShowHomeScreenPopup(false); }, "mainScreenFalse"},
+    {"FullScreenAd", demoClass::ShowFullScreenAd, "showInterstitialAd"},
+    {"ShareSheet", demoClass::Open_Share_Sheet, "SaveImageAndroidJNI Image_Save.png"},
+    {"BackKey", demoClass::Back_Key_Request, "getInstance"},
+    {"Tracker", [] { GoogleAnalytics::setTrackerWithTrackingId("UA-1"); },
+     "setTrackerWithTrackingId UA-1"},
+    {"Screen", [] { GoogleAnalytics::sendScreen("Velmora_HelloWorld"); },
+     "sendScreen Velmora_HelloWorld"},
+};
+
+std::string methodOf(const CallCase& c) {
+    const std::string call = c.hostCall;
+    return call.substr(0, call.find(' '));
+}
+
 class BridgeCalls : public HostBridge, public ::testing::WithParamInterface<CallCase> {};
 
 TEST_P(BridgeCalls, ReachTheirHostMethod) {
@@ -37,23 +57,33 @@ TEST_P(BridgeCalls, ReachTheirHostMethod) {
     EXPECT_EQ(hostCalls, std::vector<std::string>{GetParam().hostCall});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, BridgeCalls,
-    ::testing::Values(
-        CallCase{"ShowMore", demoClass::KivPromotion_ShowMoreButton, "showMore"},
-        CallCase{"HideMore", demoClass::KivPromotion_HideMoreButton, "hideMore"},
-        CallCase{"HomeTrue", [] { demoClass::KivPromotion_ShowHomeScreenPopup(true); },
-                 "mainScreenTrue"},
-        CallCase{"HomeFalse", [] { demoClass::KivPromotion_ShowHomeScreenPopup(false); },
-                 "mainScreenFalse"},
-        CallCase{"FullScreenAd", demoClass::ShowFullScreenAd, "showInterstitialAd"},
-        CallCase{"ShareSheet", demoClass::Open_Share_Sheet, "SaveImageAndroidJNI Image_Save.png"},
-        CallCase{"BackKey", demoClass::Back_Key_Request, "getInstance"},
-        CallCase{"Tracker", [] { GoogleAnalytics::setTrackerWithTrackingId("UA-1"); },
-                 "setTrackerWithTrackingId UA-1"},
-        CallCase{"Screen", [] { GoogleAnalytics::sendScreen("Velmora_HelloWorld"); },
-                 "sendScreen Velmora_HelloWorld"}),
-    [](const auto& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Operations, BridgeCalls, ::testing::ValuesIn(kCalls),
+                         [](const auto& param) { return param.param.name; });
+
+// A host that lacks the method: the call is skipped and the game goes on.
+class SkippedCalls : public GameTest, public ::testing::WithParamInterface<CallCase> {};
+
+TEST_P(SkippedCalls, WhenTheHostLacksTheirMethod) {
+    launch({methodOf(GetParam())});
+    hostCalls.clear();
+    GetParam().call();
+    frames(1);
+    EXPECT_TRUE(hostCalls.empty());
+    EXPECT_EQ(runningLayer(), "SplashActivity");
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, SkippedCalls, ::testing::ValuesIn(kCalls),
+                         [](const auto& param) { return param.param.name; });
+
+TEST_F(HostBridge, TheBackKeyRequestLogsBeforeAndAfterItsHostCall) {
+    host->add(bridge::getInstanceMethod(), [this](const std::vector<engine::JniValue>&) {
+        logLines.push_back("host getInstance");
+        return engine::JniValue{};
+    });
+    demoClass::Back_Key_Request();
+    EXPECT_EQ(logLines, (std::vector<std::string>{"Open Web View......", "host getInstance",
+                                                  "Back Key Click"}));
+}
 
 TEST_F(HostBridge, SendScreenLogsThroughThePlatformLogBeforeItsLookup) {
     GoogleAnalytics::sendScreen("Velmora_HelloWorld");
@@ -80,6 +110,40 @@ TEST_F(HostBridge, ShareDoneOnlyLogs) {
     EXPECT_EQ(logLines, std::vector<std::string>{"Sharing Done"});
     EXPECT_TRUE(hostCalls.empty());
 }
+
+// What the analytics natives write to the platform log when the host lacks their method.
+struct AnalyticsCase {
+    const char* name;
+    const char* missing;
+    std::function<void()> call;
+    std::vector<std::string> logs;
+};
+
+class AnalyticsWithout : public GameTest, public ::testing::WithParamInterface<AnalyticsCase> {};
+
+TEST_P(AnalyticsWithout, LogTheFailedLookupAndSkipTheCall) {
+    launch({GetParam().missing});
+    hostCalls.clear();
+    logLines.clear();
+    GetParam().call();
+    EXPECT_EQ(logLines, GetParam().logs);
+    EXPECT_TRUE(hostCalls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Natives, AnalyticsWithout,
+    ::testing::Values(AnalyticsCase{"Tracker",
+                                    "setTrackerWithTrackingId",
+                                    [] { GoogleAnalytics::setTrackerWithTrackingId("UA-1"); },
+                                    {"GoogleAnalyticsJni: Failed to find static method of "
+                                     "setTrackerWithTrackingId"}},
+                      AnalyticsCase{
+                          "Screen",
+                          "sendScreen",
+                          [] { GoogleAnalytics::sendScreen("Velmora_level_sel"); },
+                          {"GoogleAnalyticsJni: called",
+                           "GoogleAnalyticsJni: Failed to find static method of sendScreen"}}),
+    [](const auto& param) { return param.param.name; });
 
 class HostWithout : public GameTest {};
 

@@ -83,6 +83,22 @@ TEST_F(HostMessages, GoToTheFirstRegistrationOnlyAndNoneAfterTheGroupIsRemoved) 
     EXPECT_EQ(hostmsg::registrationCount(), 0u);
 }
 
+TEST_F(HostMessages, RemoveOnlyTheNamedGroup) {
+    hostmsg::AddSelector("OtherSelectors", kName, &Receiver::ChangeLabelSelector, receiver.get());
+    hostmsg::RemoveSelectorsInGroup(kGroup);
+    EXPECT_EQ(hostmsg::registrationCount(), 1u);
+    EXPECT_TRUE(hostmsg::handleMessage(kMessage));
+    frames(1);
+    EXPECT_EQ(receiver->calls.size(), 1u);
+}
+
+TEST_F(HostMessages, RefuseATargetThatNoSharedPointerOwns) {
+    Receiver loose;  // nothing could tell when it goes
+    hostmsg::AddSelector(kGroup, kName, &Receiver::ChangeLabelSelector, &loose);
+    EXPECT_EQ(hostmsg::registrationCount(), 0u);
+    EXPECT_FALSE(hostmsg::handleMessage(kMessage));
+}
+
 TEST_F(HostMessages, NeverReachAReleasedTarget) {
     std::weak_ptr<Receiver> watched = receiver;
     registerReceiver(receiver.get());

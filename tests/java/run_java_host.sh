@@ -38,8 +38,12 @@ refuse_line() {
 run full "$classes"
 expect_line full "threw java.lang.IllegalStateException: back key refused by the host"
 expect_line full "AdColony Video Compelte"
+expect_line full "Sharing Done"
+expect_line full "Open Web View......"
+expect_line full "Back Key Click"
 refuse_line full "Failed to find static method"
-[ "$(grep -cF 'AdColony ad Available' "$out/full")" -ge 2 ] || fail "full: not two ad message boxes"
+# The host reports an available ad twice: a box each time.
+[ "$(grep -cF 'AdColony ad Available' "$out/full")" -eq 2 ] || fail "full: not two ad message boxes"
 
 # The variant's analytics class comes first, so it hides the full host's one.
 run without_sendScreen "$variant:$classes" --lacks-sendScreen

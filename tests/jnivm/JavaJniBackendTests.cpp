@@ -137,6 +137,35 @@ TEST_F(JavaJniBackendTest, SurvivesAThrowableWhoseTextThrowsToo) {
     EXPECT_TRUE(loggedContaining("threw (no text)"));
 }
 
+// The test thread never returns to Java, so whatever reference a call left behind would pile
+// up here; the JVM's JNI checks print a warning once they pass the frame's capacity.
+TEST_F(JavaJniBackendTest, LeavesNoLocalReferenceBehind) {
+    constexpr int kCalls = 100;
+    const std::vector<CallCase> cases = {
+        {"remember", "(Ljava/lang/String;)V", {std::string("Image_Save.png")}, {}},
+        {"echo",
+         "(Ljava/lang/String;)Ljava/lang/String;",
+         {std::string("x")},
+         std::string("echo:x")},
+        {"anything", "()Ljava/lang/Object;", {}, {}},
+        {"fail", "()V", {}, {}},
+        {"twice", "(I)I", {std::string("2")}, {}},
+        {"missing", "()V", {}, {}},
+    };
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < kCalls; ++i) {
+        for (const CallCase& c : cases) {
+            bool ok = false;
+            call(c.name, c.signature, c.args, ok);
+            backend_->hasStaticMethod({kProbe, c.name, c.signature});
+        }
+    }
+    // The checks look at the count when a JNI function returns.
+    env_->ExceptionCheck();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("JNI local refs"), std::string::npos) << printed;
+}
+
 TEST(JavaJniBackend, NeedsAVirtualMachine) {
     EXPECT_EQ(engine::makeJavaJniBackend(nullptr), nullptr);
 }

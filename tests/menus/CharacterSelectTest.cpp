@@ -1,14 +1,16 @@
-// Character select: what each visit asks of the host, the three ways back to the main menu,
-// and the snow that piles up moves.
+// Character select: its layout, what each visit asks of the host, the three ways back to the
+// main menu, and the snow that piles up moves.
 #include <gtest/gtest.h>
 
 #include "GoogleAnalytics.h"
 #include "HostMessages.h"
 #include "MenusFixture.h"
 #include "engine/Director.h"
+#include "level_sel.h"
 
 namespace {
 
+using engine::Vec2;
 using menus_testing::kBack;
 using menus_testing::kChangeLabelMessage;
 using menus_testing::kPageTurnFrames;
@@ -96,6 +98,83 @@ TEST_F(CharacterSelect, TheHostsMessageNoLongerReachesItOnceTheMainMenuRuns) {
     EXPECT_FALSE(hostmsg::handleMessage(kChangeLabelMessage));
     frames(1);
     EXPECT_EQ(runningLayer(), "HelloWorld");
+}
+
+// Every sprite of the screen as it is created, in drawing order.
+struct LayoutRow {
+    const char* image;
+    Vec2 point, scale;
+};
+
+const LayoutRow kLayout[] = {
+    {"Bg_level.png", {512, 384}, {1, 1}},  {"santamale.png", {255, 392}, {1, 1}},
+    {"santagirl.png", {761, 392}, {1, 1}}, {"Snow.png", {512, 384}, {1, 1}},
+    {"Snow.png", {512, 1500}, {1, 1}},     {"back.png", {70, 90}, {0.8f, 1}},
+};
+
+TEST_F(CharacterSelect, LaysOutItsPicturesInOrderAtTheDefaultDepth) {
+    std::shared_ptr<level_sel> fresh = level_sel::create();
+    ASSERT_NE(fresh, nullptr);
+    const auto& children = fresh->sortedChildren();
+    ASSERT_EQ(children.size(), std::size(kLayout));
+    for (size_t i = 0; i < children.size(); ++i) {
+        const LayoutRow& row = kLayout[i];
+        SCOPED_TRACE(std::to_string(i) + " " + row.image);
+        auto* sprite = dynamic_cast<engine::Sprite*>(children[i].get());
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->imageName(), row.image);
+        EXPECT_EQ(sprite->getPosition(), row.point);
+        EXPECT_EQ(sprite->getScaleX(), row.scale.x);
+        EXPECT_EQ(sprite->getScaleY(), row.scale.y);
+        EXPECT_EQ(sprite->getZOrder(), 0);
+    }
+}
+
+// The two snow sprites: where fix_wire puts them and where each move ends.
+struct SnowRow {
+    Vec2 cycleStart, end;
+};
+
+const SnowRow kSnow[] = {{{512, 384}, {512, -200}}, {{512, 1100}, {512, 384}}};
+
+TEST_F(CharacterSelect, FixWirePutsTheSnowBackAtItsCycleStart) {
+    auto& screen = dynamic_cast<level_sel&>(layer());
+    seconds(3);
+    screen.fix_wire();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(sprite("Snow.png", i).getPosition(), kSnow[i].cycleStart) << i;
+}
+
+TEST_F(CharacterSelect, SnowSlidesEverSlowerTowardsItsEndAndNeverLoops) {
+    // Past the first moves' ends, when fix_wire runs under the newer moves.
+    constexpr int kSeconds = 15, kFramesPerSecond = 60;
+    std::vector<float> y[2];
+    for (int f = 0; f <= kSeconds * kFramesPerSecond; ++f) {
+        for (int i = 0; i < 2; ++i)
+            y[i].push_back(sprite("Snow.png", i).getPosition().y);
+        frames(1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        for (size_t f = 1; f < y[i].size(); ++f) {
+            ASSERT_LE(y[i][f], y[i][f - 1]) << "jumped back at frame " << f;
+            ASSERT_GT(y[i][f], kSnow[i].end.y) << "passed its end at frame " << f;
+        }
+        const float firstSecond = y[i][0] - y[i][kFramesPerSecond];
+        const float lastSecond = y[i][y[i].size() - 1 - kFramesPerSecond] - y[i].back();
+        EXPECT_LT(lastSecond, firstSecond / 2);
+    }
+}
+
+TEST_F(CharacterSelect, TheBackButtonStopsTheSnowTimerForThePageTurn) {
+    // The page turn to character select took half of the timer's first second.
+    seconds(0.4f);
+    std::shared_ptr<engine::Node> snow = sprite("Snow.png").shared_from_this();
+    const int moves = snow->numberOfRunningActions();
+    tap(kBack);
+    seconds(0.2f);  // past the second at which the timer would have started another batch
+    ASSERT_TRUE(engine::Director::instance().isInTransition());
+    EXPECT_EQ(snow->numberOfRunningActions(), moves);
 }
 
 TEST_F(CharacterSelect, StartsASnowMoveEverySecondWithoutStoppingTheOthers) {

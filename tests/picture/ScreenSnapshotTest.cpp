@@ -42,7 +42,11 @@ class ScreenSnapshot : public testing_support::GLTest {
 };
 
 TEST_F(ScreenSnapshot, SavesTheWholeSceneAsDrawnAtTheWindowSize) {
+    const size_t sceneChildren = scene->getChildren().size(),
+                 layerChildren = layer->getChildren().size();
     ASSERT_TRUE(takeScreenSnapshot(*layer, true));
+    EXPECT_EQ(scene->getChildren().size(), sceneChildren) << "nothing of it is shown";
+    EXPECT_EQ(layer->getChildren().size(), layerChildren);
     EXPECT_EQ(snapshotPath(), engine::FileUtils::instance().writablePath() + "Image_Save.png");
     engine::ImageResult saved = engine::loadPng(snapshotPath());
     ASSERT_TRUE(saved.ok) << saved.error;

@@ -77,10 +77,7 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
 }
 
 void HelloWorld::call_play() {
-    // A second touch before the next frame would build a second character select, with its own
-    // advertisement request and screen report.
-    if (hasLeft()) return;
-    leaveWithPageTurn(level_sel::scene());
+    leaveWithPageTurn(level_sel::scene);
 }
 
 void HelloWorld::call_more(engine::MenuItemImage*) {

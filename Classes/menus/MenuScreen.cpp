@@ -49,14 +49,16 @@ void MenuScreen::showMore() {
     demoClass::KivPromotion_ShowMoreButton();
 }
 
-void MenuScreen::pageTurnTo(std::shared_ptr<engine::Scene> next) {
-    if (auto turn =
-            engine::TransitionPageTurn::create(kPageTurnSeconds, std::move(next), kTurnBackwards))
+void MenuScreen::leaveWithPageTurn(SceneMaker next) {
+    if (left_) return;
+    left_ = true;
+    unscheduleAllSelectors();
+    if (auto turn = engine::TransitionPageTurn::create(kPageTurnSeconds, next(), kTurnBackwards))
         engine::Director::instance().replaceScene(turn);
 }
 
-void MenuScreen::leaveWithPageTurn(std::shared_ptr<engine::Scene> next) {
+void MenuScreen::leaveAtOnce(SceneMaker next) {
+    if (left_) return;
     left_ = true;
-    unscheduleAllSelectors();
-    pageTurnTo(std::move(next));
+    engine::Director::instance().replaceScene(next());
 }

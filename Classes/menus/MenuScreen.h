@@ -27,12 +27,12 @@ class MenuScreen : public engine::Layer {
     void startDrift(float interval);
     // A touch began: stores it as the touch point and logs "X:%f,Y:%f". False for no touch.
     bool beginTouch(const engine::TouchSet& touches);
-    // Replaces the running scene by a page turn of 0.5 s, turning backwards, to `next`.
-    static void pageTurnTo(std::shared_ptr<engine::Scene> next);
-    // Leaving for good: every timer of the layer stops (the drift too), then the page turns.
-    void leaveWithPageTurn(std::shared_ptr<engine::Scene> next);
-    // True once leaveWithPageTurn has run: the next scene is on its way, though the page turn
-    // starts only with the next frame and touches still arrive until then.
+    using SceneMaker = std::shared_ptr<engine::Scene> (*)();
+    // Leaving for good: every timer of the layer stops (the drift too), then the page turns,
+    // 0.5 s backwards, to a new `next` scene.
+    void leaveWithPageTurn(SceneMaker next);
+    // Leaving for good at once, without a transition.
+    void leaveAtOnce(SceneMaker next);
     bool hasLeft() const { return left_; }
 
     DesignSpace space_;
@@ -41,5 +41,8 @@ class MenuScreen : public engine::Layer {
   private:
     Drift drift_;
     float moveSeconds_ = 0;
+    // The next scene only takes over in the next frame, and touches, the back key and host
+    // messages still arrive until then: only the first way out may build it (with its host
+    // calls).
     bool left_ = false;
 };

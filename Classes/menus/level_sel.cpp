@@ -7,7 +7,6 @@
 #include "SceneFactory.h"
 #include "demoClass.h"
 #include "engine/AudioEngine.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace {
@@ -71,16 +70,17 @@ void level_sel::touchesBegan(const engine::TouchSet& touches) {
 }
 
 void level_sel::call_home() {
-    leaveWithPageTurn(HelloWorld::scene());
+    leaveWithPageTurn(HelloWorld::scene);
 }
 
 void level_sel::keyBackClicked() {
-    engine::Director::instance().replaceScene(HelloWorld::scene());
+    if (hasLeft()) return;
+    leaveAtOnce(HelloWorld::scene);
     engine::log("Back Key Click");
 }
 
 void level_sel::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
-    engine::Director::instance().replaceScene(HelloWorld::scene());
+    leaveAtOnce(HelloWorld::scene);
 }
 
 void level_sel::hideMore() {

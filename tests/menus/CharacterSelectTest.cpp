@@ -16,8 +16,24 @@ using menus_testing::kChangeLabelMessage;
 using menus_testing::kPageTurnFrames;
 using menus_testing::MenusTest;
 
+enum class Way { BackButton, BackKey, Message };
+
 class CharacterSelect : public MenusTest {
   protected:
+    static void takeWay(Way way) {
+        switch (way) {
+            case Way::BackButton:
+                tap(kBack);
+                break;
+            case Way::BackKey:
+                engine::Director::instance().handleBackKey();
+                break;
+            case Way::Message:
+                hostmsg::handleMessage(kChangeLabelMessage);
+                break;
+        }
+    }
+
     void SetUp() override {
         MenusTest::SetUp();
         openMainMenu();
@@ -42,8 +58,6 @@ TEST_F(CharacterSelect, EachVisitReportsTheScreenAndAsksForAnAdvertisementOnce) 
     EXPECT_EQ(hostCallCount("hideMore"), 0) << "going home leaves the more button shown";
 }
 
-enum class Way { BackButton, BackKey, Message };
-
 struct WayHome {
     const char* name;
     Way way;
@@ -57,17 +71,7 @@ class WaysHome : public CharacterSelect, public ::testing::WithParamInterface<Wa
 TEST_P(WaysHome, ReachTheMainMenu) {
     const WayHome& way = GetParam();
     logLines.clear();
-    switch (way.way) {
-        case Way::BackButton:
-            tap(kBack);
-            break;
-        case Way::BackKey:
-            engine::Director::instance().handleBackKey();
-            break;
-        case Way::Message:
-            hostmsg::handleMessage(kChangeLabelMessage);
-            break;
-    }
+    takeWay(way.way);
     std::erase_if(logLines, [](const std::string& line) {
         return line.starts_with(kAnalyticsLogTag);  // the main menu's creation reports itself
     });
@@ -90,6 +94,37 @@ INSTANTIATE_TEST_SUITE_P(
         WayHome{"BackKeyAtOnce", Way::BackKey, 1, false, {"Back Key Click"}},
         // The message runs in the next frame; the scene it asks for, in the frame after.
         WayHome{"MessageAtTheNextFrame", Way::Message, 2, false, {}}),
+    [](const auto& param) { return param.param.name; });
+
+// A second way out while the main menu is still on its way.
+struct TwoWays {
+    const char* name;
+    Way first;
+    int framesBetween;
+    Way second;
+};
+
+class TwoWaysHome : public CharacterSelect, public ::testing::WithParamInterface<TwoWays> {};
+
+TEST_P(TwoWaysHome, BuildOneMainMenu) {
+    const TwoWays& ways = GetParam();
+    hostCalls.clear();
+    takeWay(ways.first);
+    frames(ways.framesBetween);
+    takeWay(ways.second);
+    frames(kPageTurnFrames + 2);
+    EXPECT_EQ(runningLayer(), "HelloWorld");
+    EXPECT_EQ(hostCallCount("mainScreenTrue"), 1);
+    EXPECT_EQ(hostCallCount("sendScreen Velmora_HelloWorld"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TwoWaysHome,
+    ::testing::Values(TwoWays{"BackButtonTwice", Way::BackButton, 0, Way::BackButton},
+                      TwoWays{"BackKeyTwice", Way::BackKey, 0, Way::BackKey},
+                      TwoWays{"BackButtonThenBackKey", Way::BackButton, 0, Way::BackKey},
+                      TwoWays{"MessageDuringThePageTurn", Way::BackButton, 1, Way::Message},
+                      TwoWays{"MessageThenBackButton", Way::Message, 0, Way::BackButton}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(CharacterSelect, TheHostsMessageNoLongerReachesItOnceTheMainMenuRuns) {

@@ -214,11 +214,8 @@ class JavaJniBackend : public JniBackend {
                 return true;
             case JavaType::String: {
                 if (!std::holds_alternative<std::string>(arg)) return false;
-                jstring text = env->NewStringUTF(std::get<std::string>(arg).c_str());
-                if (!text) {
-                    env->ExceptionClear();
-                    return false;
-                }
+                jstring text = newJavaString(env, std::get<std::string>(arg));
+                if (!text) return false;
                 strings.emplace_back(env, text);
                 value.l = text;
                 return true;

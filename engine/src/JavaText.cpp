@@ -1,18 +1,27 @@
 #include "engine/JavaText.h"
 
+#include "engine/Unicode.h"
+
 namespace engine {
 
 std::string javaText(JNIEnv* env, jstring text) {
     if (!text) return {};
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    if (!chars) {
-        // Out of memory: the VM threw, and the caller should not end with it pending.
+    std::u16string units(size_t(env->GetStringLength(text)), u'\0');
+    static_assert(sizeof(jchar) == sizeof(char16_t));
+    env->GetStringRegion(text, 0, jsize(units.size()), reinterpret_cast<jchar*>(units.data()));
+    if (env->ExceptionCheck()) {
         env->ExceptionClear();
         return {};
     }
-    std::string copy = chars;
-    env->ReleaseStringUTFChars(text, chars);
-    return copy;
+    return utf8FromUtf16(units);
+}
+
+jstring newJavaString(JNIEnv* env, std::string_view text) {
+    const std::u16string units = utf16FromUtf8(text);
+    jstring made =
+        env->NewString(reinterpret_cast<const jchar*>(units.data()), jsize(units.size()));
+    if (!made) env->ExceptionClear();
+    return made;
 }
 
 }  // namespace engine

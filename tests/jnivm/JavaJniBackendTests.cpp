@@ -91,6 +91,15 @@ TEST_F(JavaJniBackendTest, PassesEachArgumentTypeAndReturnsEachResultType) {
     }
 }
 
+TEST_F(JavaJniBackendTest, TextBeyondTheBasicPlaneCrossesWhole) {
+    const std::string santa = "Santa \U0001F385";
+    bool ok = false;
+    EXPECT_EQ(call("codePoints", "(Ljava/lang/String;)I", {santa}, ok), engine::JniValue(7));
+    EXPECT_EQ(call("echo", "(Ljava/lang/String;)Ljava/lang/String;", {santa}, ok),
+              engine::JniValue("echo:" + santa));
+    EXPECT_TRUE(ok);
+}
+
 TEST_F(JavaJniBackendTest, AVoidCallReachesTheHost) {
     bool ok = false;
     call("remember", "(Ljava/lang/String;)V", {std::string("Image_Save.png")}, ok);

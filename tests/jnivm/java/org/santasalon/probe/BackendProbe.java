@@ -22,6 +22,10 @@ public final class BackendProbe {
         return "echo:" + text;
     }
 
+    public static int codePoints(String text) {
+        return text.codePointCount(0, text.length());
+    }
+
     public static void remember(String text) {
         lastText = text;
     }

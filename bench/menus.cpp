@@ -1,0 +1,131 @@
+// A whole frame of each menu screen (actions, timers, drawing of every layer) at 1024 x 768 on
+// the headless context, the game launched through the native entries as a host does.
+#include <benchmark/benchmark.h>
+
+#include <GLES2/gl2.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "NativeEntries.h"
+#include "TestPaths.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/HeadlessGL.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/SettingsStore.h"
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr int kPageTurnFrames = 30;
+
+// Design points the walk taps.
+constexpr float kSplashPlay[] = {538, 203};
+constexpr float kMenuPlay[] = {508, 280};
+
+void frames(int n) {
+    for (int i = 0; i < n; ++i)
+        engine::Director::instance().mainLoop();
+}
+
+void tap(const float (&design)[2]) {
+    engine::Director& director = engine::Director::instance();
+    const float x = design[0], y = float(kHeight) - design[1];
+    director.handleTouch(engine::TouchPhase::Began, 0, x, y);
+    director.handleTouch(engine::TouchPhase::Ended, 0, x, y);
+}
+
+class Game {
+  public:
+    Game() : dataDir_(testing_support::makeTempDir("bench-menus")) {
+        engine::setLogSink([](const std::string&) {});
+        engine::setPlatformLogSink([](const std::string&, const std::string&) {});
+        engine::FileUtils::instance().setWritablePath(dataDir_);
+        engine::FileUtils::instance().setAssetRoot(testing_support::assetsDir());
+        engine::SettingsStore::instance().reset();
+        native_entry::onLoad(nullptr);
+        gl_ = engine::HeadlessGL::create(kWidth, kHeight);
+        if (!gl_) return;
+        engine::Director::instance().setScreenFramebuffer(gl_->framebuffer());
+        ok_ = native_entry::nativeInit(kWidth, kHeight);
+        frames(1);
+    }
+    ~Game() {
+        native_entry::shutdown();
+        std::filesystem::remove_all(dataDir_);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    std::string dataDir_;
+    std::unique_ptr<engine::HeadlessGL> gl_;
+    bool ok_ = false;
+};
+
+void runFrames(benchmark::State& state) {
+    auto& renderer = engine::Renderer::instance();
+    int drawCalls = 0;
+    for (auto _ : state) {
+        renderer.resetDrawCalls();
+        engine::Director::instance().mainLoop();
+        glFinish();  // count the GPU's (llvmpipe's) work too
+        drawCalls = renderer.drawCalls();
+    }
+    state.counters["draw_calls"] = drawCalls;
+}
+
+void BM_MainMenuFrame(benchmark::State& state) {
+    Game game;
+    if (!game.ok()) return state.SkipWithError("the game did not start");
+    tap(kSplashPlay);
+    frames(2);
+    runFrames(state);
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CharacterSelectFrame(benchmark::State& state) {
+    Game game;
+    if (!game.ok()) return state.SkipWithError("the game did not start");
+    tap(kSplashPlay);
+    frames(2);
+    tap(kMenuPlay);
+    frames(kPageTurnFrames + 1);
+    runFrames(state);
+}
+BENCHMARK(BM_CharacterSelectFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PageTurnFrame(benchmark::State& state) {
+    Game game;
+    if (!game.ok()) return state.SkipWithError("the game did not start");
+    tap(kSplashPlay);
+    frames(2);
+    auto& renderer = engine::Renderer::instance();
+    int drawCalls = 0;
+    for (auto _ : state) {
+        // A page turn's every frame, the turn started anew when it ends.
+        state.PauseTiming();
+        tap(kMenuPlay);
+        frames(1);
+        state.ResumeTiming();
+        for (int i = 0; i < kPageTurnFrames; ++i) {
+            renderer.resetDrawCalls();
+            engine::Director::instance().mainLoop();
+            drawCalls = renderer.drawCalls();
+        }
+        glFinish();
+        state.PauseTiming();
+        engine::Director::instance().handleBackKey();
+        frames(2);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = benchmark::Counter(double(state.iterations()) * kPageTurnFrames,
+                                                  benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = drawCalls;
+}
+BENCHMARK(BM_PageTurnFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

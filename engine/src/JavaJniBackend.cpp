@@ -14,6 +14,16 @@ namespace {
 constexpr jint kJniVersion = JNI_VERSION_1_4;
 constexpr std::string_view kStringClass = "java/lang/String;";
 
+// A thread the backend attached to the VM leaves it when it ends: an attached thread that is
+// gone still counts as a live Java thread, and the VM would wait for it at its own end.
+struct ThreadAttachment {
+    JavaVM* vm = nullptr;
+    ~ThreadAttachment() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local ThreadAttachment attachment;
+
 // The kinds of value a host method takes or returns that the core can pass.
 enum class JavaType { Void, Boolean, Int, Float, String, Object };
 
@@ -171,7 +181,10 @@ class JavaJniBackend : public JniBackend {
     JNIEnv* currentEnv() {
         void* env = nullptr;
         jint got = vm_->GetEnv(&env, kJniVersion);
-        if (got == JNI_EDETACHED) got = vm_->AttachCurrentThread(&env, nullptr);
+        if (got == JNI_EDETACHED) {
+            got = vm_->AttachCurrentThread(&env, nullptr);
+            if (got == JNI_OK) attachment.vm = vm_;
+        }
         if (got != JNI_OK || !env) {
             log("jni: no Java environment on this thread (%d)", int(got));
             return nullptr;

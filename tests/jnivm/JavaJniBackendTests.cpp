@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/JavaJniBackend.h"
@@ -98,6 +99,17 @@ TEST_F(JavaJniBackendTest, TextBeyondTheBasicPlaneCrossesWhole) {
     EXPECT_EQ(call("echo", "(Ljava/lang/String;)Ljava/lang/String;", {santa}, ok),
               engine::JniValue("echo:" + santa));
     EXPECT_TRUE(ok);
+}
+
+TEST_F(JavaJniBackendTest, AThreadItAttachesLeavesTheVmWhenItEnds) {
+    bool ok = false;
+    const engine::JniValue before = call("liveThreads", "()I", {}, ok);
+    engine::JniValue during;
+    std::thread([&] { during = call("liveThreads", "()I", {}, ok); }).join();
+    EXPECT_TRUE(ok);
+    ASSERT_TRUE(std::holds_alternative<int32_t>(before));
+    EXPECT_EQ(during, engine::JniValue(std::get<int32_t>(before) + 1));
+    EXPECT_EQ(call("liveThreads", "()I", {}, ok), before);
 }
 
 TEST_F(JavaJniBackendTest, AVoidCallReachesTheHost) {

@@ -26,6 +26,10 @@ public final class BackendProbe {
         return text.codePointCount(0, text.length());
     }
 
+    public static int liveThreads() {
+        return Thread.getAllStackTraces().size();
+    }
+
     public static void remember(String text) {
         lastText = text;
     }

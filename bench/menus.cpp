@@ -37,6 +37,11 @@ void tap(const float (&design)[2]) {
     director.handleTouch(engine::TouchPhase::Ended, 0, x, y);
 }
 
+void openMainMenu() {
+    tap(kSplashPlay);
+    frames(2);
+}
+
 class Game {
   public:
     Game() : dataDir_(testing_support::makeTempDir("bench-menus")) {
@@ -79,8 +84,7 @@ void runFrames(benchmark::State& state) {
 void BM_MainMenuFrame(benchmark::State& state) {
     Game game;
     if (!game.ok()) return state.SkipWithError("the game did not start");
-    tap(kSplashPlay);
-    frames(2);
+    openMainMenu();
     runFrames(state);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
@@ -88,8 +92,7 @@ BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 void BM_CharacterSelectFrame(benchmark::State& state) {
     Game game;
     if (!game.ok()) return state.SkipWithError("the game did not start");
-    tap(kSplashPlay);
-    frames(2);
+    openMainMenu();
     tap(kMenuPlay);
     frames(kPageTurnFrames + 1);
     runFrames(state);
@@ -99,8 +102,7 @@ BENCHMARK(BM_CharacterSelectFrame)->Unit(benchmark::kMicrosecond);
 void BM_PageTurnFrame(benchmark::State& state) {
     Game game;
     if (!game.ok()) return state.SkipWithError("the game did not start");
-    tap(kSplashPlay);
-    frames(2);
+    openMainMenu();
     auto& renderer = engine::Renderer::instance();
     int drawCalls = 0;
     for (auto _ : state) {

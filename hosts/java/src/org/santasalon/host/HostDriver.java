@@ -81,6 +81,17 @@ public final class HostDriver {
         HostJniBridge.writableFolder = writable;
         check("the core takes the writable and asset folders",
                 HostRenderer.nativeSetPaths(writable.toString(), assets));
+        // A host that calls in before the renderer starts: nothing runs yet, nothing breaks.
+        frames(2);
+        tap(SPLASH_PLAY);
+        HostRenderer.nativeOnBackPressed();
+        HostRenderer.nativeOnPause();
+        HostRenderer.nativeOnResume();
+        HostJniBridge.handleHostMessage(CHANGE_LABEL);
+        HostJniBridge.ScaleMyView("90");
+        HostJniBridge.saveShareCallback();
+        expectCalls("calls before the renderer starts reach nothing");
+
         HostRenderer.nativeInit(SURFACE_WIDTH, SURFACE_HEIGHT);
         expectCalls("launch starts the tracker, then the splash hides the more button",
                 "setTrackerWithTrackingId:" + trackingId, "hideMore");

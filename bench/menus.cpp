@@ -106,7 +106,7 @@ void BM_PageTurnFrame(benchmark::State& state) {
     auto& renderer = engine::Renderer::instance();
     int drawCalls = 0;
     for (auto _ : state) {
-        // A page turn's every frame, the turn started anew when it ends.
+        // One iteration is a whole page turn, all its frames; the turn starts anew each time.
         state.PauseTiming();
         tap(kMenuPlay);
         frames(1);
@@ -122,8 +122,6 @@ void BM_PageTurnFrame(benchmark::State& state) {
         frames(2);
         state.ResumeTiming();
     }
-    state.counters["frames"] = benchmark::Counter(double(state.iterations()) * kPageTurnFrames,
-                                                  benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = drawCalls;
 }
 BENCHMARK(BM_PageTurnFrame)->Unit(benchmark::kMillisecond);

@@ -32,7 +32,10 @@ engine::HeadlessGL*& ownContext() {
 // A host that has made its context current keeps drawing into it; otherwise the core draws
 // into its own offscreen one of the surface size.
 bool ensureContext(int width, int height) {
-    if (engine::HeadlessGL::isContextCurrent()) return true;
+    engine::HeadlessGL* own = ownContext();
+    const bool ownOfThisSize = own && own->width() == width && own->height() == height;
+    // Ours is current but the surface changed size: it is made anew below.
+    if (engine::HeadlessGL::isContextCurrent() && (!own || ownOfThisSize)) return true;
     // An earlier one of ours that is no longer current goes first: destroying it releases
     // whatever context is current.
     delete ownContext();

@@ -1,4 +1,7 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "GameFixture.h"
 #include "NativeEntries.h"
@@ -39,6 +42,28 @@ TEST_F(NativeInitContext, TheCoresOwnContextOutlivesASecondStart) {
     unsigned screen = engine::Renderer::instance().screenFramebuffer();
     ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
     EXPECT_EQ(engine::Renderer::instance().screenFramebuffer(), screen);
+    frames(1);
+    EXPECT_EQ(runningLayer(), "SplashActivity");
+}
+
+// The width and height of the colour buffer the game draws its screen into.
+std::pair<int, int> screenBufferSize() {
+    glBindFramebuffer(GL_FRAMEBUFFER, engine::Renderer::instance().screenFramebuffer());
+    GLint colour = 0, width = 0, height = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, GLuint(colour));
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
+    return {width, height};
+}
+
+TEST_F(NativeInitContext, ASecondStartOfAnotherSizeGetsAnOwnContextOfThatSize) {
+    loadWithoutHost();
+    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    EXPECT_EQ(screenBufferSize(), std::make_pair(kWidth, kHeight));
+    ASSERT_TRUE(native_entry::nativeInit(kHeight, kWidth));
+    EXPECT_EQ(screenBufferSize(), std::make_pair(kHeight, kWidth));
     frames(1);
     EXPECT_EQ(runningLayer(), "SplashActivity");
 }

@@ -36,7 +36,7 @@ bool SplashActivity::init() {
 }
 
 void SplashActivity::storeTouchPoint(const engine::TouchSet& touches) {
-    if (auto location = anyTouchPoint(touches)) touchPoint_ = convertToNodeSpace(*location);
+    if (auto point = touchPointIn(*this, touches)) touchPoint_ = *point;
 }
 
 void SplashActivity::touchesBegan(const engine::TouchSet& touches) {

@@ -15,13 +15,13 @@ const char* const kDriftTimer = "MyMethod";
 }  // namespace
 
 void MenuScreen::touchesMoved(const engine::TouchSet& touches) {
-    if (auto location = anyTouchPoint(touches)) touchPoint_ = convertToNodeSpace(*location);
+    if (auto point = touchPointIn(*this, touches)) touchPoint_ = *point;
 }
 
 bool MenuScreen::beginTouch(const engine::TouchSet& touches) {
-    auto location = anyTouchPoint(touches);
-    if (!location) return false;
-    touchPoint_ = convertToNodeSpace(*location);
+    auto point = touchPointIn(*this, touches);
+    if (!point) return false;
+    touchPoint_ = *point;
     engine::log("X:%f,Y:%f", double(touchPoint_.x), double(touchPoint_.y));
     return true;
 }
@@ -57,8 +57,9 @@ void MenuScreen::leaveWithPageTurn(SceneMaker next) {
         engine::Director::instance().replaceScene(turn);
 }
 
-void MenuScreen::leaveAtOnce(SceneMaker next) {
-    if (left_) return;
+bool MenuScreen::leaveAtOnce(SceneMaker next) {
+    if (left_) return false;
     left_ = true;
     engine::Director::instance().replaceScene(next());
+    return true;
 }

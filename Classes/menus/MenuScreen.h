@@ -31,9 +31,8 @@ class MenuScreen : public engine::Layer {
     // Leaving for good: every timer of the layer stops (the drift too), then the page turns,
     // 0.5 s backwards, to a new `next` scene.
     void leaveWithPageTurn(SceneMaker next);
-    // Leaving for good at once, without a transition.
-    void leaveAtOnce(SceneMaker next);
-    bool hasLeft() const { return left_; }
+    // Leaving for good at once, without a transition; false when the screen had already left.
+    bool leaveAtOnce(SceneMaker next);
 
     DesignSpace space_;
     engine::Vec2 touchPoint_;

@@ -74,9 +74,7 @@ void level_sel::call_home() {
 }
 
 void level_sel::keyBackClicked() {
-    if (hasLeft()) return;
-    leaveAtOnce(HelloWorld::scene);
-    engine::log("Back Key Click");
+    if (leaveAtOnce(HelloWorld::scene)) engine::log("Back Key Click");
 }
 
 void level_sel::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {

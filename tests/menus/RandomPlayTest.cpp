@@ -132,15 +132,17 @@ class RandomPlay : public testing_support::GameTest,
         }
     }
 
-    Step someStep() {
+    Step someStep() { return kStepWeights[chooseStep_(random_)].first; }
+
+    static std::discrete_distribution<size_t> stepChoice() {
         std::vector<double> weights;
         for (const auto& [step, weight] : kStepWeights)
             weights.push_back(weight);
-        std::discrete_distribution<size_t> choose(weights.begin(), weights.end());
-        return kStepWeights[choose(random_)].first;
+        return {weights.begin(), weights.end()};
     }
 
     std::mt19937 random_{GetParam()};
+    std::discrete_distribution<size_t> chooseStep_ = stepChoice();
 };
 
 TEST_P(RandomPlay, NeverLosesTheGameOrItsBookkeeping) {

@@ -112,6 +112,7 @@ void Director::drawScene() {
     if (!renderer.isReady()) return;
     renderer.beginFrame(kDesignSize);
     if (running_) running_->visit(renderer, Affine{});
+    if (overlay_) overlay_->visit(renderer, Affine{});
     renderer.endFrame();
 }
 
@@ -150,6 +151,7 @@ void Director::reset() {
     pending_.reset();
     if (running_) running_->onExit();
     running_.reset();
+    overlay_.reset();
     retired_.clear();
     touches_.clear();
     ActionManager::instance().clear();

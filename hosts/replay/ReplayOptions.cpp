@@ -5,22 +5,24 @@
 namespace replay {
 namespace {
 
-// A drawing surface larger than this is a typo, not a phone.
-constexpr int kLargestSurface = 8192;
-
 bool parseSide(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out >= 1 &&
            out <= kLargestSurface;
 }
 
-bool parseSurface(const std::string& text, int& width, int& height) {
+}  // namespace
+
+bool parseSurfaceSize(const std::string& text, int& width, int& height) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     return parseSide(text.substr(0, x), width) && parseSide(text.substr(x + 1), height);
 }
 
-}  // namespace
+std::string surfaceSizeError(const std::string& option, const std::string& value) {
+    return option + " takes WxH (1 to " + std::to_string(kLargestSurface) + " each), got '" +
+           value + "'";
+}
 
 OptionsResult parseReplayOptions(const std::vector<std::string>& args) {
     ReplayOptions options;
@@ -44,10 +46,8 @@ OptionsResult parseReplayOptions(const std::vector<std::string>& args) {
         } else if (arg == "--trace") {
             options.trace = value;
         } else if (arg == "--surface") {
-            if (!parseSurface(value, options.surfaceWidth, options.surfaceHeight))
-                return {std::nullopt, "--surface takes WxH (1 to " +
-                                          std::to_string(kLargestSurface) + " each), got '" +
-                                          value + "'"};
+            if (!parseSurfaceSize(value, options.surfaceWidth, options.surfaceHeight))
+                return {std::nullopt, surfaceSizeError(arg, value)};
         } else if (arg == "--without") {
             options.without.insert(value);
         } else {

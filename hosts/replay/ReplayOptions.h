@@ -24,6 +24,13 @@ struct OptionsResult {
     std::string error;  // set when options is not
 };
 
+// A drawing surface larger than this is a typo, not a phone.
+inline constexpr int kLargestSurface = 8192;
+
+// "WxH", each side 1 to kLargestSurface; the message when it is not.
+bool parseSurfaceSize(const std::string& text, int& width, int& height);
+std::string surfaceSizeError(const std::string& option, const std::string& value);
+
 OptionsResult parseReplayOptions(const std::vector<std::string>& args);
 
 }  // namespace replay

@@ -96,3 +96,29 @@ TEST_F(RendererTest, RegionTextureShowsOnlyItsPartOfThePage) {
         EXPECT_EQ(p[2], 255) << x;
     }
 }
+
+TEST_F(RendererTest, OverlayDrawsOverTheRunningSceneUntilRemoved) {
+    auto sceneSprite = engine::Sprite::createWithTexture(
+        engine::Texture::fromImage(solid(100, 100, {0, 255, 0, 255}), "green"));
+    sceneSprite->setAnchorPoint({0, 0});
+    layer->addChild(sceneSprite);
+    runLayer(layer);
+    auto overlay = std::make_shared<engine::Node>();
+    auto cover = engine::Sprite::createWithTexture(
+        engine::Texture::fromImage(solid(50, 50, {255, 0, 0, 255}), "red"));
+    cover->setAnchorPoint({0, 0});
+    overlay->addChild(cover);
+    engine::Director::instance().setOverlay(overlay);
+
+    engine::Image frame = drawAndRead();
+    auto pixel = [&](int x, int yFromTop) {
+        return &frame.rgba[size_t(yFromTop * frame.width + x) * 4];
+    };
+    EXPECT_EQ(pixel(25, 767 - 25)[0], 255);  // the overlay over the scene
+    EXPECT_EQ(pixel(75, 767 - 75)[1], 255);  // the scene beside it
+
+    engine::Director::instance().setOverlay(nullptr);
+    frame = drawAndRead();
+    EXPECT_EQ(pixel(25, 767 - 25)[0], 0);
+    EXPECT_EQ(pixel(25, 767 - 25)[1], 255);
+}

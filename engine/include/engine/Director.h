@@ -51,6 +51,10 @@ class Director {
     void mainLoop();
     // Draws the current state again without advancing time.
     void drawScene();
+    // A node of the host's own, drawn over the running scene in every frame, in design space.
+    // It takes no touches and no actions run on it (the host drives it); null removes it.
+    void setOverlay(std::shared_ptr<Node> overlay) { overlay_ = std::move(overlay); }
+    Node* overlay() const { return overlay_.get(); }
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
@@ -85,6 +89,7 @@ class Director {
     unsigned screenFramebuffer_ = 0;
     long frames_ = 0;
     std::shared_ptr<Scene> running_, pending_;
+    std::shared_ptr<Node> overlay_;
     std::vector<std::shared_ptr<Scene>> retired_;  // released at the end of the frame
     struct TouchTrack {
         Vec2 start, last;

@@ -1,0 +1,332 @@
+#include "DesktopHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "DesktopAudio.h"
+#include "FramePacer.h"
+#include "GameReplayApp.h"
+#include "HostCallbacks.h"
+#include "HostMessages.h"
+#include "NativeEntries.h"
+#include "TreeDump.h"
+#include "ViewScaling.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/JniServices.h"
+#include "engine/MessageBox.h"
+#include "engine/Renderer.h"
+#include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
+
+namespace desktop {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr const char* kTitle = "Santa Salon";
+
+}  // namespace
+
+DesktopHost::DesktopHost(PlayOptions options, std::ostream& console, std::ostream& errors)
+    : options_(std::move(options)), console_(console), errors_(errors) {}
+
+DesktopHost::~DesktopHost() {
+    finish();
+}
+
+int DesktopHost::run(std::vector<replay::ScriptCommand> script) {
+    if (!prepareFolders()) {
+        finish();
+        return kExitBadInput;
+    }
+    if (!start()) {
+        finish();
+        return kExitFailed;
+    }
+    if (!script.empty()) {
+        ScriptFeeder::Target target{window_->id(), hostEventType_, [this] { return sizes(); }};
+        feeder_ = std::make_unique<ScriptFeeder>(std::move(script), std::move(target));
+    }
+    FramePacer pacer(kFramesPerSecond);
+    while (!quit_) {
+        if (feeder_) feeder_->feed();
+        SDL_Event event;
+        while (!quit_ && SDL_PollEvent(&event))
+            handle(event);
+        if (quit_) break;
+        frame();
+        pacer.waitForNextFrame();
+    }
+    finish();
+    return failed_ ? kExitFailed : kExitOk;
+}
+
+bool DesktopHost::fail(const std::string& message) {
+    errors_ << "play: " << message << '\n';
+    failed_ = quit_ = true;
+    return false;
+}
+
+bool DesktopHost::prepareFolders() {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options_.assets, error)) {
+        errors_ << "play: no art folder at '" << options_.assets
+                << "' (./dev build makes build/assets, or give --assets DIR)\n";
+        return false;
+    }
+    std::string data = options_.data.value_or(defaultDataFolder(std::getenv));
+    if (data.empty()) {
+        errors_ << "play: no data folder: set XDG_DATA_HOME or HOME, or give --data DIR\n";
+        return false;
+    }
+    std::filesystem::create_directories(data, error);
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (error || !files.setWritablePath(data)) {
+        errors_ << "play: cannot use the data folder '" << data << "'\n";
+        return false;
+    }
+    files.setAssetRoot(options_.assets);
+    // The store reads its file from this folder.
+    engine::SettingsStore::instance().reset();
+    console_ << "data folder: " << files.writablePath() << std::endl;
+    return true;
+}
+
+bool DesktopHost::start() {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) return fail(std::string("SDL: ") + SDL_GetError());
+    sdlStarted_ = true;
+    std::string error;
+    window_ = GameWindow::open(kTitle, options_.width, options_.height, error);
+    if (!window_) return fail(error);
+    window_->setTitle(std::string(kTitle) + "  -  " + keyHelp());
+    hostEventType_ = SDL_RegisterEvents(1);
+    startAudio(console_);
+
+    overlay_ = std::make_unique<HostOverlay>();
+    roles_ = std::make_unique<HostRoles>(*overlay_, console_);
+    engine::JniServices::instance().setBackend(roles_->methodTable());
+    engine::setMessageBoxHandler([this](const std::string& text, const std::string& title) {
+        roles_->messageBox(text, title);
+    });
+    console_ << "keys: " << keyHelp() << std::endl;
+
+    native_entry::onLoad(nullptr);
+    coreStarted_ = true;
+    if (!native_entry::nativeInit(window_->pixelWidth(), window_->pixelHeight()))
+        return fail("the core did not start");
+    engine::Director::instance().setOverlay(overlay_->node());
+    return true;
+}
+
+void DesktopHost::frame() {
+    engine::Director& director = engine::Director::instance();
+    // A stopped director draws nothing: the window keeps its last picture.
+    const bool drawing = director.isAnimating();
+    director.mainLoop();
+    roles_->tick();
+    if (drawing) window_->present();
+    ++frames_;
+    if (feeder_) feeder_->frameDone();
+    if (options_.frames && frames_ >= *options_.frames) quit_ = true;
+}
+
+WindowSizes DesktopHost::sizes() const {
+    return {window_->width(), window_->height(), window_->pixelWidth(), window_->pixelHeight()};
+}
+
+engine::Vec2 DesktopHost::surfacePoint(int x, int y) const {
+    return windowToSurface(x, y, sizes());
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            return;
+        case SDL_WINDOWEVENT:
+            return windowEvent(event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return mouseButton(event.button);
+        case SDL_MOUSEMOTION:
+            return mouseMotion(event.motion);
+        case SDL_KEYDOWN:
+            return key(event.key);
+        default:
+            if (event.type == hostEventType_) hostEvent(event.user);
+    }
+}
+
+void DesktopHost::mouseButton(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    engine::Director& director = engine::Director::instance();
+    const engine::Vec2 at = surfacePoint(button.x, button.y);
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+        const HostOverlay::Hit hit = overlay_->press(director.convertToGL(at));
+        if (hit != HostOverlay::Hit::Nothing) {
+            // The host's own picture takes the whole click.
+            clickTaken_ = true;
+            if (hit == HostOverlay::Hit::MoreButton)
+                roles_->tell("host: more button pressed",
+                             "More games: the host's cross-promotion would open here");
+            return;
+        }
+        fingerDown_ = true;
+        director.handleTouch(engine::TouchPhase::Began, 0, at.x, at.y);
+        return;
+    }
+    if (clickTaken_) {
+        clickTaken_ = false;
+        return;
+    }
+    if (!fingerDown_) return;
+    fingerDown_ = false;
+    director.handleTouch(engine::TouchPhase::Ended, 0, at.x, at.y);
+}
+
+void DesktopHost::mouseMotion(const SDL_MouseMotionEvent& motion) {
+    if (!fingerDown_ || !(motion.state & SDL_BUTTON_LMASK)) return;
+    const engine::Vec2 at = surfacePoint(motion.x, motion.y);
+    engine::Director::instance().handleTouch(engine::TouchPhase::Moved, 0, at.x, at.y);
+}
+
+void DesktopHost::key(const SDL_KeyboardEvent& key) {
+    HostAction action;
+    if (key.repeat == 0 && actionForKey(key.keysym.sym, action)) perform(action);
+}
+
+void DesktopHost::perform(HostAction action) {
+    switch (action) {
+        case HostAction::Back:
+            console_ << "you: back key" << std::endl;
+            engine::Director::instance().handleBackKey();
+            return;
+        case HostAction::LabelMessage:
+            console_ << "you: message " << kLabelMessage << std::endl;
+            hostmsg::handleMessage(kLabelMessage);
+            return;
+        case HostAction::ScaleRequest:
+            console_ << "you: view scale " << kScaleRequest << std::endl;
+            ScaleMyView(kScaleRequest);
+            return;
+        case HostAction::AdAvailable:
+            console_ << "you: a video advertisement is available" << std::endl;
+            isAdColonyAdAvailable();
+            return;
+        case HostAction::VideoShown:
+            console_ << "you: the video advertisement was shown" << std::endl;
+            AdColonyVideoShown();
+            return;
+        case HostAction::NewSurface:
+            console_ << "you: new drawing surface" << std::endl;
+            newSurface();
+            return;
+    }
+}
+
+bool DesktopHost::newSurface() {
+    engine::Director::instance().loseContext();
+    std::string error;
+    if (!window_->recreateContext(error)) return fail(error);
+    if (!native_entry::nativeInit(window_->pixelWidth(), window_->pixelHeight()))
+        return fail("renderer initialisation failed on the new surface");
+    return true;
+}
+
+void DesktopHost::windowEvent(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return background();
+        case SDL_WINDOWEVENT_RESTORED:
+            return foreground();
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            engine::Director::instance().setSurfaceSize(window_->pixelWidth(),
+                                                        window_->pixelHeight());
+            return;
+        default:
+            return;
+    }
+}
+
+void DesktopHost::background() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    console_ << "you: background" << std::endl;
+    if (auto* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
+}
+
+void DesktopHost::foreground() {
+    // Restoring from maximised is no return from the background.
+    if (!inBackground_) return;
+    inBackground_ = false;
+    console_ << "you: foreground" << std::endl;
+    if (auto* app = engine::Application::sharedApplication()) app->applicationWillEnterForeground();
+}
+
+void DesktopHost::hostEvent(const SDL_UserEvent& user) {
+    const std::string& text = *static_cast<const std::string*>(user.data1);
+    switch (HostEventCode(user.code)) {
+        case HostEventCode::Message:
+            console_ << "you: message " << text << std::endl;
+            hostmsg::handleMessage(text);
+            return;
+        case HostEventCode::Scale:
+            console_ << "you: view scale " << text << std::endl;
+            ScaleMyView(text);
+            return;
+        case HostEventCode::ShareDone:
+            saveShareCallback();
+            return;
+        case HostEventCode::Shot:
+            return shot(text);
+        case HostEventCode::Dump:
+            console_ << "dump " << replay::dumpText(replay::GameReplayApp{}) << std::endl;
+            return;
+    }
+}
+
+void DesktopHost::shot(const std::string& name) {
+    std::error_code error;
+    std::filesystem::create_directories(options_.shots, error);
+    const std::string path = (std::filesystem::path(options_.shots) / (name + ".png")).string();
+    // What the window shows: the game and the host's pictures over it.
+    engine::Director::instance().drawScene();
+    engine::Image picture =
+        engine::Renderer::instance().readPixels(0, 0, window_->pixelWidth(), window_->pixelHeight());
+    engine::WriteResult written = engine::savePng(picture, path, false);
+    if (!written.ok) {
+        fail("cannot write " + path + ": " + written.error);
+        return;
+    }
+    console_ << "shot: " << path << std::endl;
+}
+
+void DesktopHost::finish() {
+    if (coreStarted_) {
+        native_entry::shutdown();
+        coreStarted_ = false;
+    }
+    feeder_.reset();
+    // The host's pictures and the core's textures go while their context lives.
+    overlay_.reset();
+    roles_.reset();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::JniServices::instance().setBackend(nullptr);
+    engine::setMessageBoxHandler({});
+    stopAudio();
+    if (window_) {
+        window_.reset();
+        engine::Renderer::instance().forgetContext();
+    }
+    if (sdlStarted_) {
+        SDL_Quit();
+        sdlStarted_ = false;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,168 @@
+#include "ScriptFeeder.h"
+
+#include <cmath>
+
+#include "HostKeys.h"
+
+namespace desktop {
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+
+}  // namespace
+
+ScriptFeeder::ScriptFeeder(std::vector<replay::ScriptCommand> commands, Target target)
+    : commands_(std::move(commands)), target_(std::move(target)) {
+    for (const replay::ScriptCommand& command : commands_)
+        expand(command);
+}
+
+void ScriptFeeder::expand(const replay::ScriptCommand& c) {
+    using replay::CommandKind;
+    using Kind = Step::Kind;
+    const std::vector<float>& n = c.numbers;
+    auto mouse = [&](Uint32 type, engine::Vec2 at) {
+        Step s{Kind::Mouse};
+        s.type = type;
+        s.at = at;
+        steps_.push_back(s);
+    };
+    auto frames = [&](long count) {
+        Step s{Kind::Frames};
+        s.frames = count;
+        steps_.push_back(s);
+    };
+    auto key = [&](HostAction action) {
+        Step s{Kind::Key};
+        s.key = keyFor(action);
+        steps_.push_back(s);
+    };
+    auto window = [&](Uint8 event) {
+        Step s{Kind::Window};
+        s.type = event;
+        steps_.push_back(s);
+    };
+    auto host = [&](HostEventCode code) {
+        Step s{Kind::Host};
+        s.code = code;
+        s.text = &c.text;
+        steps_.push_back(s);
+    };
+    switch (c.kind) {
+        case CommandKind::Down:
+            return mouse(SDL_MOUSEBUTTONDOWN, {n[0], n[1]});
+        case CommandKind::Move:
+            return mouse(SDL_MOUSEMOTION, {n[0], n[1]});
+        case CommandKind::Up:
+            return mouse(SDL_MOUSEBUTTONUP, {n[0], n[1]});
+        case CommandKind::Tap:
+            mouse(SDL_MOUSEBUTTONDOWN, {n[0], n[1]});
+            return mouse(SDL_MOUSEBUTTONUP, {n[0], n[1]});
+        case CommandKind::Drag: {
+            const engine::Vec2 from{n[0], n[1]}, to{n[2], n[3]};
+            const int moves = n.size() > 4 ? int(n[4]) : replay::kDefaultDragMoves;
+            mouse(SDL_MOUSEBUTTONDOWN, from);
+            frames(1);
+            for (int i = 1; i <= moves; ++i) {
+                const float t = float(i) / float(moves);
+                mouse(SDL_MOUSEMOTION, i == moves ? to : from + (to - from) * t);
+                frames(1);
+            }
+            return mouse(SDL_MOUSEBUTTONUP, to);
+        }
+        case CommandKind::Wait:
+            return frames(std::lround(double(n[0]) * kFramesPerSecond));
+        case CommandKind::Frames:
+            return frames(long(n[0]));
+        case CommandKind::Back:
+            return key(HostAction::Back);
+        case CommandKind::AdAvailable:
+            return key(HostAction::AdAvailable);
+        case CommandKind::VideoShown:
+            return key(HostAction::VideoShown);
+        case CommandKind::Surface:
+            return key(HostAction::NewSurface);
+        case CommandKind::Background:
+            return window(SDL_WINDOWEVENT_MINIMIZED);
+        case CommandKind::Foreground:
+            return window(SDL_WINDOWEVENT_RESTORED);
+        case CommandKind::Message:
+            return host(HostEventCode::Message);
+        case CommandKind::Scale:
+            return host(HostEventCode::Scale);
+        case CommandKind::ShareDone:
+            return host(HostEventCode::ShareDone);
+        case CommandKind::Shot:
+            return host(HostEventCode::Shot);
+        case CommandKind::Dump:
+            return host(HostEventCode::Dump);
+    }
+}
+
+void ScriptFeeder::feed() {
+    while (framesToWait_ == 0 && next_ < steps_.size()) {
+        const Step& step = steps_[next_++];
+        if (step.kind == Step::Kind::Frames)
+            framesToWait_ = step.frames;
+        else
+            push(step);
+    }
+}
+
+void ScriptFeeder::frameDone() {
+    if (framesToWait_ > 0) --framesToWait_;
+}
+
+void ScriptFeeder::push(const Step& step) {
+    SDL_Event e{};
+    switch (step.kind) {
+        case Step::Kind::Mouse: {
+            const SDL_Point p = designToWindow(step.at, target_.sizes());
+            if (step.type == SDL_MOUSEMOTION) {
+                e.type = SDL_MOUSEMOTION;
+                e.motion.windowID = target_.windowId;
+                e.motion.state = SDL_BUTTON_LMASK;
+                e.motion.x = p.x;
+                e.motion.y = p.y;
+            } else {
+                e.type = step.type;
+                e.button.windowID = target_.windowId;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = step.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = p.x;
+                e.button.y = p.y;
+            }
+            SDL_PushEvent(&e);
+            return;
+        }
+        case Step::Kind::Key:
+            for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+                e = SDL_Event{};
+                e.type = type;
+                e.key.windowID = target_.windowId;
+                e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.key.keysym.sym = step.key;
+                e.key.keysym.scancode = SDL_GetScancodeFromKey(step.key);
+                SDL_PushEvent(&e);
+            }
+            return;
+        case Step::Kind::Window:
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = target_.windowId;
+            e.window.event = Uint8(step.type);
+            SDL_PushEvent(&e);
+            return;
+        case Step::Kind::Host:
+            e.type = target_.hostEventType;
+            e.user.windowID = target_.windowId;
+            e.user.code = Sint32(step.code);
+            e.user.data1 = const_cast<std::string*>(step.text);
+            SDL_PushEvent(&e);
+            return;
+        case Step::Kind::Frames:
+            return;
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+#pragma once
+// The audio backend that makes sound, through SDL2_mixer. Every call comes from the game
+// thread; the mixer's audio thread never calls back into this state.
+#include <memory>
+#include <string>
+
+#include "engine/AudioEngine.h"
+
+namespace engine {
+
+class SdlMixerAudioBackend : public AudioBackend {
+  public:
+    // Opens SDL's audio subsystem and the mixer. When no sound device can be opened it falls
+    // back to SDL's "dummy" driver (silent, but every call works) and logs one line saying so.
+    // Null only when even that fails (logged). One backend at a time: they share the mixer.
+    static std::unique_ptr<SdlMixerAudioBackend> open();
+    ~SdlMixerAudioBackend() override;  // halts everything, frees, closes the mixer and SDL audio
+    SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
+    SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
+
+    const std::string& driverName()
+        const;              // SDL's audio driver in use ("dummy", "pulseaudio", ...)
+    bool isSilent() const;  // true on the dummy driver
+
+    // What is sounding now, for tests and the host's diagnostics.
+    bool isEffectPlaying(EffectHandle handle) const;
+    bool isMusicPlaying() const;  // playing and not paused
+    bool isMusicPaused() const;
+    int musicVolume() const;  // 0..MIX_MAX_VOLUME as applied
+    int effectsVolume() const;
+
+    void playEffect(const SoundFile& file, bool loop, EffectHandle handle) override;
+    void stopEffect(EffectHandle handle) override;
+    void stopAllEffects() override;
+    void preloadEffect(const SoundFile& file) override;
+    void playMusic(const SoundFile& file, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void stopMusic() override;
+    void setMusicVolume(Volume volume) override;
+    void setEffectsVolume(Volume volume) override;
+
+  private:
+    struct Parts;  // the SDL side, kept out of this header
+    explicit SdlMixerAudioBackend(std::unique_ptr<Parts> parts);
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine

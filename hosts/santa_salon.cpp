@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AssetsCommand.h"
+#include "PlayCommand.h"
 #include "ReplayCommand.h"
 
 namespace {
@@ -12,6 +13,8 @@ void printHelp() {
     std::puts(
         "usage: santa-salon <verb> [options]\n"
         "verbs:\n"
+        "  play [--assets DIR] [--data DIR] [--size WxH] [--script FILE] [--frames N]\n"
+        "       [--shots DIR]                               the game in a window\n"
         "  replay SCRIPT [--assets DIR] [--data DIR] [--shots DIR] [--trace FILE]\n"
         "         [--surface WxH] [--without METHOD]...   play a script headless, print a trace\n"
         "  assets make DIR                                 write the placeholder art pack\n"
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
         printHelp();
         return 0;
     }
+    if (verb == "play") return runPlayCommand(args);
     if (verb == "replay") return runReplayCommand(args);
     if (verb == "assets") return runAssetsCommand(args);
     std::fprintf(stderr, "santa-salon: unknown verb '%s' (see --help)\n", verb.c_str());

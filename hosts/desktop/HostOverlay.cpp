@@ -29,6 +29,11 @@ std::shared_ptr<engine::Sprite> cardSprite(const std::vector<std::string>& lines
 
 }  // namespace
 
+engine::Rect moreButtonBox() {
+    const float w = float(kMoreLook.minWidth), h = float(kMoreLook.minHeight);
+    return {kMoreButtonAt.x - w / 2, kMoreButtonAt.y - h / 2, w, h};
+}
+
 HostOverlay::HostOverlay() : root_(std::make_shared<engine::Node>()) {
     more_ = cardSprite({"MORE", "GAMES"}, kMoreLook, "host: more button");
     more_->setPosition(kMoreButtonAt);

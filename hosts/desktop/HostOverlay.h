@@ -18,6 +18,9 @@ inline constexpr int kAdvertisementFrames = 120;
 inline constexpr int kNoticeFrames = 180;
 inline constexpr size_t kMostNotices = 5;
 
+// Where the more button shows, in design points.
+engine::Rect moreButtonBox();
+
 class HostOverlay {
   public:
     HostOverlay();

@@ -1,0 +1,146 @@
+// `play` in a real window under Xvfb, driven by a script through SDL's event queue: the main
+// menu is on screen after the splash tap (the window's screenshot against the headless
+// rendering of the same frame), the host's roles reach the console, and a new drawing surface
+// shows the same picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "HostOverlay.h"
+#include "TestPaths.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+
+using testing_support::readFile;
+
+namespace {
+
+const std::string kScript = testing_support::sourceDir() + "/tests/scripts/desktop_smoke.replay";
+constexpr int kFrames = 260;  // past the script's end
+
+struct Runs {
+    std::string folder, windowShots, headlessShots;
+    int playStatus = -1, replayStatus = -1;
+    std::string console, errors;
+};
+
+Runs& runs() {
+    static Runs r;
+    return r;
+}
+
+int shell(const std::string& command) {
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+engine::Image shot(const std::string& folder, const std::string& name) {
+    engine::ImageResult loaded = engine::loadPng(folder + name + ".png");
+    EXPECT_TRUE(loaded.ok) << name << ": " << loaded.error;
+    return loaded.image;
+}
+
+// Mean difference per colour channel over the pixels inside (or outside) a design rectangle.
+double meanDifference(const engine::Image& a, const engine::Image& b, engine::Rect box,
+                      bool inside) {
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    if (a.width != b.width || a.height != b.height || a.width == 0) return 1e9;
+    const engine::Size design = engine::Director::kDesignSize;
+    double sum = 0;
+    long count = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            engine::Vec2 p{(float(x) + 0.5f) * design.width / float(a.width),
+                           design.height - (float(y) + 0.5f) * design.height / float(a.height)};
+            if (box.containsPoint(p) != inside) continue;
+            const size_t i = (size_t(y) * size_t(a.width) + size_t(x)) * 4;
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
+            count += 3;
+        }
+    return count ? sum / double(count) : 0;
+}
+
+class PlayWindowSmoke : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        Runs& r = runs();
+        r.folder = testing_support::makeTempDir("santa-play-smoke");
+        r.windowShots = r.folder + "window/";
+        r.headlessShots = r.folder + "headless/";
+        const std::string bin = testing_support::santaSalonBin();
+        const std::string assets = testing_support::assetsDir();
+        r.playStatus = shell("timeout 240 xvfb-run -a -s '-screen 0 1280x1024x24' " + bin +
+                             " play --assets " + assets + " --data " + r.folder + "data" +
+                             " --shots " + r.windowShots + " --script " + kScript +
+                             " --frames " + std::to_string(kFrames) + " >" + r.folder +
+                             "console.txt 2>" + r.folder + "errors.txt");
+        r.replayStatus = shell(bin + " replay " + kScript + " --assets " + assets + " --shots " +
+                               r.headlessShots + " >" + r.folder + "trace.txt 2>&1");
+        r.console = readFile(r.folder + "console.txt");
+        r.errors = readFile(r.folder + "errors.txt");
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        std::filesystem::remove_all(runs().folder, ignored);
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayWindowSmoke, RunsTheScriptAndQuitsCleanlyAfterItsFrames) {
+    EXPECT_EQ(runs().playStatus, 0) << runs().console << runs().errors;
+    EXPECT_EQ(runs().replayStatus, 0);
+    for (const char* name : {"splash", "menu", "before-surface", "after-surface"})
+        EXPECT_NE(runs().console.find(std::string("shot: ") + runs().windowShots + name + ".png"),
+                  std::string::npos)
+            << name;
+}
+
+TEST_F(PlayWindowSmoke, TheWindowShowsTheMainMenuAfterTheSplashTap) {
+    const engine::Image splash = shot(runs().windowShots, "splash");
+    const engine::Image menu = shot(runs().windowShots, "menu");
+    const engine::Image headlessMenu = shot(runs().headlessShots, "menu");
+    ASSERT_EQ(menu.width, 1024);
+    ASSERT_EQ(menu.height, 768);
+    const engine::Rect more = desktop::moreButtonBox();
+    // The game's picture is the headless one of the same frame, the host's more button aside.
+    EXPECT_LT(meanDifference(menu, headlessMenu, more, false), 1.0);
+    // ... and the more button is drawn over it.
+    EXPECT_GT(meanDifference(menu, headlessMenu, more, true), 20.0);
+    // Not still the splash.
+    EXPECT_GT(meanDifference(menu, splash, more, false), 10.0);
+}
+
+TEST_F(PlayWindowSmoke, TheMainMenuComesWithMusicAndTheHostSeesEveryCall) {
+    const std::string& console = runs().console;
+    for (const char* line : {
+             "host: setTrackerWithTrackingId ",
+             "host: hideMore",
+             "music: play Mainscreen.mp3 loop=1",
+             "host: mainScreenTrue",
+             "host: showMore",
+             "host: sendScreen Velmora_HelloWorld",
+             "message box: AdColony ad Available | AdColony ad Available",
+             "message box: AdColony Video Compelte | AdColony Video Compelte",
+             "you: back key",
+             "host: getInstance",
+             "you: message {\"calling_method_name\":\"ChangeLabelSelector\"}",
+             "you: new drawing surface",
+             "you: background",
+             "you: foreground",
+         })
+        EXPECT_NE(console.find(line), std::string::npos) << line << "\n" << console;
+    // Music only once the splash was tapped.
+    EXPECT_LT(console.find("shot: " + runs().windowShots + "splash.png"),
+              console.find("music: play Mainscreen.mp3"));
+}
+
+TEST_F(PlayWindowSmoke, ANewDrawingSurfaceShowsTheSamePicture) {
+    const engine::Image before = shot(runs().windowShots, "before-surface");
+    const engine::Image after = shot(runs().windowShots, "after-surface");
+    EXPECT_LT(meanDifference(before, after, {}, false), 0.5);
+}

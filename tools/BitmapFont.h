@@ -1,6 +1,7 @@
 #pragma once
 // Our own 5 x 7 pixel font, enough for the file names of the art and the hosts' notices:
-// letters, digits and common punctuation. Each glyph sits in a 6-pixel advance (one column of space).
+// letters, digits and common punctuation. Each glyph sits in a 6-pixel advance (one column of
+// space).
 #include <array>
 #include <cstdint>
 #include <string>

@@ -296,8 +296,8 @@ void DesktopHost::shot(const std::string& name) {
     const std::string path = (std::filesystem::path(options_.shots) / (name + ".png")).string();
     // What the window shows: the game and the host's pictures over it.
     engine::Director::instance().drawScene();
-    engine::Image picture =
-        engine::Renderer::instance().readPixels(0, 0, window_->pixelWidth(), window_->pixelHeight());
+    engine::Image picture = engine::Renderer::instance().readPixels(0, 0, window_->pixelWidth(),
+                                                                    window_->pixelHeight());
     engine::WriteResult written = engine::savePng(picture, path, false);
     if (!written.ok) {
         fail("cannot write " + path + ": " + written.error);

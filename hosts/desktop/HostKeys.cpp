@@ -21,10 +21,10 @@ constexpr ActionHelp kHelp[] = {
 
 const std::vector<KeyBinding>& keyBindings() {
     static const std::vector<KeyBinding> bindings = {
-        {SDLK_ESCAPE, HostAction::Back},       {SDLK_BACKSPACE, HostAction::Back},
-        {SDLK_AC_BACK, HostAction::Back},      {SDLK_m, HostAction::LabelMessage},
-        {SDLK_s, HostAction::ScaleRequest},    {SDLK_a, HostAction::AdAvailable},
-        {SDLK_v, HostAction::VideoShown},      {SDLK_r, HostAction::NewSurface},
+        {SDLK_ESCAPE, HostAction::Back},    {SDLK_BACKSPACE, HostAction::Back},
+        {SDLK_AC_BACK, HostAction::Back},   {SDLK_m, HostAction::LabelMessage},
+        {SDLK_s, HostAction::ScaleRequest}, {SDLK_a, HostAction::AdAvailable},
+        {SDLK_v, HostAction::VideoShown},   {SDLK_r, HostAction::NewSurface},
     };
     return bindings;
 }

@@ -42,8 +42,8 @@ PlayOptionsResult parsePlayOptions(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             long frames = 0;
             if (!parseFrameCount(value, frames))
-                return {std::nullopt, "--frames takes a whole number of at least 1, got '" +
-                                          value + "'"};
+                return {std::nullopt,
+                        "--frames takes a whole number of at least 1, got '" + value + "'"};
             options.frames = frames;
         } else {
             return {std::nullopt, "unknown option " + arg};

@@ -23,10 +23,13 @@ class ScriptFeeder {
   public:
     struct Target {
         Uint32 windowId;
-        Uint32 hostEventType;                    // from SDL_RegisterEvents
-        std::function<WindowSizes()> sizes;      // asked at each push: the window may change
+        Uint32 hostEventType;                // from SDL_RegisterEvents
+        std::function<WindowSizes()> sizes;  // asked at each push: the window may change
     };
     ScriptFeeder(std::vector<replay::ScriptCommand> commands, Target target);
+    // The pushed events point into the commands it holds.
+    ScriptFeeder(const ScriptFeeder&) = delete;
+    ScriptFeeder& operator=(const ScriptFeeder&) = delete;
 
     // Pushes every event due before the next frame.
     void feed();
@@ -37,12 +40,12 @@ class ScriptFeeder {
   private:
     struct Step {
         enum class Kind { Mouse, Key, Window, Host, Frames } kind;
-        Uint32 type = 0;         // Mouse: the SDL event type; Window: the window event
-        engine::Vec2 at{};       // Mouse
-        SDL_Keycode key = 0;     // Key
-        HostEventCode code{};    // Host
+        Uint32 type = 0;       // Mouse: the SDL event type; Window: the window event
+        engine::Vec2 at{};     // Mouse
+        SDL_Keycode key = 0;   // Key
+        HostEventCode code{};  // Host
         const std::string* text = nullptr;
-        long frames = 0;         // Frames
+        long frames = 0;  // Frames
     };
     void expand(const replay::ScriptCommand& command);
     void push(const Step& step);

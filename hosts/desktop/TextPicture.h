@@ -14,7 +14,7 @@ struct CardLook {
     int fontScale = 2;  // picture pixels per font pixel
     engine::Color4B ink{255, 255, 255, 255};
     engine::Color4B paper{0, 0, 0, 200};
-    int padding = 8;  // around the text, in picture pixels
+    int padding = 8;                  // around the text, in picture pixels
     int minWidth = 0, minHeight = 0;  // the card grows to these; the text stays centred
 };
 

@@ -73,11 +73,11 @@ class PlayWindowSmoke : public ::testing::Test {
         r.headlessShots = r.folder + "headless/";
         const std::string bin = testing_support::santaSalonBin();
         const std::string assets = testing_support::assetsDir();
-        r.playStatus = shell("timeout 240 xvfb-run -a -s '-screen 0 1280x1024x24' " + bin +
-                             " play --assets " + assets + " --data " + r.folder + "data" +
-                             " --shots " + r.windowShots + " --script " + kScript +
-                             " --frames " + std::to_string(kFrames) + " >" + r.folder +
-                             "console.txt 2>" + r.folder + "errors.txt");
+        r.playStatus =
+            shell("timeout 240 xvfb-run -a -s '-screen 0 1280x1024x24' " + bin + " play --assets " +
+                  assets + " --data " + r.folder + "data" + " --shots " + r.windowShots +
+                  " --script " + kScript + " --frames " + std::to_string(kFrames) + " >" +
+                  r.folder + "console.txt 2>" + r.folder + "errors.txt");
         r.replayStatus = shell(bin + " replay " + kScript + " --assets " + assets + " --shots " +
                                r.headlessShots + " >" + r.folder + "trace.txt 2>&1");
         r.console = readFile(r.folder + "console.txt");

@@ -41,7 +41,7 @@ engine::Image filled(int width, int height, Colour colour) {
     return image;
 }
 
-// The background shows through where the picture is transparent.
+// The background shows through where the picture is fully transparent.
 void paste(engine::Image& sheet, const engine::Image& picture, int left, int top) {
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -52,8 +52,15 @@ void paste(engine::Image& sheet, const engine::Image& picture, int left, int top
     }
 }
 
+// A font pixel as a square of `scale` sheet pixels, cut at `clipRight`.
+void paintFontPixel(engine::Image& sheet, int x, int y, int scale, int clipRight) {
+    for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale && x + dx < clipRight; ++dx)
+            setPixel(sheet, x + dx, y + dy, kCaptionColour);
+}
+
 // Centred in the band under the picture; at a smaller scale when too wide, and cut at the
-// cell's edges when even that is too wide.
+// cell's edge when even that is too wide.
 void paintCaption(engine::Image& sheet, const std::string& text, int cellLeft, int cellWidth,
                   int bandTop) {
     int scale = kCaptionScale;
@@ -64,17 +71,11 @@ void paintCaption(engine::Image& sheet, const std::string& text, int cellLeft, i
     const int top = bandTop + kCaptionPadding;
     for (size_t i = 0; i < text.size(); ++i) {
         const assettools::Glyph& glyph = assettools::glyphFor(text[i]);
-        for (int gy = 0; gy < assettools::kGlyphHeight; ++gy) {
-            for (int gx = 0; gx < assettools::kGlyphWidth; ++gx) {
-                if (!assettools::glyphPixel(glyph, gx, gy)) continue;
-                const int x0 = left + (int(i) * assettools::kGlyphAdvance + gx) * scale;
-                const int y0 = top + gy * scale;
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx)
-                        if (x0 + dx < cellLeft + cellWidth)
-                            setPixel(sheet, x0 + dx, y0 + dy, kCaptionColour);
-            }
-        }
+        for (int gy = 0; gy < assettools::kGlyphHeight; ++gy)
+            for (int gx = 0; gx < assettools::kGlyphWidth; ++gx)
+                if (assettools::glyphPixel(glyph, gx, gy))
+                    paintFontPixel(sheet, left + (int(i) * assettools::kGlyphAdvance + gx) * scale,
+                                   top + gy * scale, scale, cellLeft + cellWidth);
     }
 }
 

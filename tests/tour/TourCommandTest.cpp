@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ContactSheet.h"
+#include "ReplayOptions.h"
 #include "ScriptParser.h"
 #include "TestPaths.h"
 #include "TourCommand.h"
@@ -19,6 +20,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The replay's surface, which the tour keeps.
+const int kSurfaceWidth = replay::ReplayOptions{}.surfaceWidth;
+const int kSurfaceHeight = replay::ReplayOptions{}.surfaceHeight;
 
 struct TourRun {
     int status = -1;
@@ -82,8 +87,8 @@ TEST_F(TourCommand, ShotsAreTheSurfaceSizeAndDifferFromEachOther) {
     for (size_t i = 0; i < tour::tourWalk().size(); ++i) {
         const engine::ImageResult shot = engine::loadPng(shotPath(dir_, i));
         ASSERT_TRUE(shot.ok) << shot.error;
-        EXPECT_EQ(shot.image.width, 1024);
-        EXPECT_EQ(shot.image.height, 768);
+        EXPECT_EQ(shot.image.width, kSurfaceWidth);
+        EXPECT_EQ(shot.image.height, kSurfaceHeight);
         for (size_t j = 0; j < seen.size(); ++j)
             EXPECT_NE(shot.image.rgba, seen[j]) << "shots " << j + 1 << " and " << i + 1;
         seen.push_back(shot.image.rgba);
@@ -93,7 +98,8 @@ TEST_F(TourCommand, ShotsAreTheSurfaceSizeAndDifferFromEachOther) {
 TEST_F(TourCommand, TheContactSheetHoldsEveryShot) {
     const engine::ImageResult sheet = engine::loadPng(dir_ + tour::kSheetFile);
     ASSERT_TRUE(sheet.ok) << sheet.error;
-    const tour::SheetGeometry g = tour::sheetGeometry(int(tour::tourWalk().size()), 1024, 768);
+    const tour::SheetGeometry g =
+        tour::sheetGeometry(int(tour::tourWalk().size()), kSurfaceWidth, kSurfaceHeight);
     EXPECT_EQ(sheet.image.width, g.width);
     EXPECT_EQ(sheet.image.height, g.height);
     EXPECT_GE(g.columns * g.rows, int(tour::tourWalk().size()));

@@ -1,11 +1,14 @@
 // The one command: plays, replays and tours the game, and makes or checks its art pack.
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "AssetsCommand.h"
+#include "CrashExit.h"
 #include "PlayCommand.h"
 #include "ReplayCommand.h"
+#include "TourCommand.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ void printHelp() {
         "       [--shots DIR]                               the game in a window\n"
         "  replay SCRIPT [--assets DIR] [--data DIR] [--shots DIR] [--trace FILE]\n"
         "         [--surface WxH] [--without METHOD]...   play a script headless, print a trace\n"
+        "  tour [--out DIR] [--assets DIR]                 a shot of every screen, a contact "
+        "sheet\n"
         "  assets make DIR                                 write the placeholder art pack\n"
         "  assets check DIR                                list what an art folder lacks\n"
         "  --help                                          this text");
@@ -37,6 +42,10 @@ int main(int argc, char** argv) {
     }
     if (verb == "play") return runPlayCommand(args);
     if (verb == "replay") return runReplayCommand(args);
+    if (verb == "tour") {
+        replay::exitOnCrashes();
+        return tour::runTourCommand(args, std::cout, std::cerr);
+    }
     if (verb == "assets") return runAssetsCommand(args);
     std::fprintf(stderr, "santa-salon: unknown verb '%s' (see --help)\n", verb.c_str());
     return 2;

@@ -1,0 +1,53 @@
+#include "TourWalk.h"
+
+#include <cstdio>
+
+namespace tour {
+namespace {
+
+// Snow and wires drift; a second lets them spread out before the picture.
+constexpr const char* kSettle = "wait 1";
+
+}  // namespace
+
+const std::vector<TourStop>& tourWalk() {
+    static const std::vector<TourStop> walk = {
+        {"splash",
+         "splash",
+         "SplashActivity",
+         {"frames 1  # the first scene runs from the first frame"}},
+        {"main-menu",
+         "main menu",
+         "HelloWorld",
+         {"tap 538 203  # the splash's play picture",
+          "frames 1  # the menu takes over next frame"}},
+        {"settings",
+         "settings panel",
+         "HelloWorld",
+         {"tap 80 690  # the settings button slides the panel out", "wait 1.1"}},
+        {"character-select",
+         "character select",
+         "level_sel",
+         {"tap 508 280  # the play picture turns the page", "wait 0.6"}},
+    };
+    return walk;
+}
+
+std::string shotName(size_t index, const TourStop& stop) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02zu", index + 1);
+    return number + ("-" + stop.stem);
+}
+
+std::string tourScript(const std::vector<TourStop>& walk) {
+    std::string script = "# The tour: every screen in turn, one shot each.\n";
+    for (size_t i = 0; i < walk.size(); ++i) {
+        script += "\n# " + walk[i].caption + "\n";
+        for (const std::string& step : walk[i].steps)
+            script += step + "\n";
+        script += std::string(kSettle) + "\ndump\nshot " + shotName(i, walk[i]) + "\n";
+    }
+    return script;
+}
+
+}  // namespace tour

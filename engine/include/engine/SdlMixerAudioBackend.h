@@ -14,7 +14,8 @@ class SdlMixerAudioBackend : public AudioBackend {
     // back to SDL's "dummy" driver (silent, but every call works) and logs one line saying so.
     // Null only when even that fails (logged). One backend at a time: they share the mixer.
     static std::unique_ptr<SdlMixerAudioBackend> open();
-    ~SdlMixerAudioBackend() override;  // halts everything, frees, closes the mixer and SDL audio
+    // Halts everything, frees, closes the mixer and SDL audio: drop it before the host's SDL_Quit.
+    ~SdlMixerAudioBackend() override;
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
     SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
 

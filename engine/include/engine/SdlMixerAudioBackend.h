@@ -19,9 +19,9 @@ class SdlMixerAudioBackend : public AudioBackend {
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
     SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
 
-    const std::string& driverName()
-        const;              // SDL's audio driver in use ("dummy", "pulseaudio", ...)
-    bool isSilent() const;  // true on the dummy driver
+    // SDL's audio driver in use ("dummy", "pulseaudio", ...); silent means the dummy one.
+    const std::string& driverName() const;
+    bool isSilent() const;
 
     // What is sounding now, for tests and the host's diagnostics.
     bool isEffectPlaying(EffectHandle handle) const;

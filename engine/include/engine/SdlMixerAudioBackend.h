@@ -14,13 +14,14 @@ class SdlMixerAudioBackend : public AudioBackend {
     // back to SDL's "dummy" driver (silent, but every call works) and logs one line saying so.
     // Null only when even that fails (logged). One backend at a time: they share the mixer.
     static std::unique_ptr<SdlMixerAudioBackend> open();
-    ~SdlMixerAudioBackend() override;  // halts everything, frees, closes the mixer and SDL audio
+    // Halts everything, frees, closes the mixer and SDL audio: drop it before the host's SDL_Quit.
+    ~SdlMixerAudioBackend() override;
     SdlMixerAudioBackend(const SdlMixerAudioBackend&) = delete;
     SdlMixerAudioBackend& operator=(const SdlMixerAudioBackend&) = delete;
 
-    const std::string& driverName()
-        const;              // SDL's audio driver in use ("dummy", "pulseaudio", ...)
-    bool isSilent() const;  // true on the dummy driver
+    // SDL's audio driver in use ("dummy", "pulseaudio", ...); silent means the dummy one.
+    const std::string& driverName() const;
+    bool isSilent() const;
 
     // What is sounding now, for tests and the host's diagnostics.
     bool isEffectPlaying(EffectHandle handle) const;

@@ -1,14 +1,8 @@
 #include "sdl/EffectChannels.h"
 
+#include "sdl/MixerArguments.h"
+
 namespace engine {
-namespace {
-
-constexpr int kAnyFreeChannel = -1;
-constexpr int kEveryChannel = -1;
-constexpr int kForever = -1;
-constexpr int kOnce = 0;
-
-}  // namespace
 
 EffectChannels::EffectChannels() {
     Mix_AllocateChannels(kCount);
@@ -19,7 +13,7 @@ EffectChannels::~EffectChannels() {
 }
 
 void EffectChannels::play(Mix_Chunk* chunk, bool loop, EffectHandle handle) {
-    int channel = Mix_PlayChannel(kAnyFreeChannel, chunk, loop ? kForever : kOnce);
+    int channel = Mix_PlayChannel(kAnyFreeChannel, chunk, mixerLoops(loop));
     if (channel < 0 || channel >= kCount) return;  // every channel busy: not heard
     owners_[static_cast<size_t>(channel)] = handle;
 }
@@ -32,6 +26,14 @@ void EffectChannels::stop(EffectHandle handle) {
 void EffectChannels::stopAll() {
     Mix_HaltChannel(kEveryChannel);
     owners_.fill(kNoHandle);
+}
+
+void EffectChannels::setVolume(int volume) {
+    Mix_Volume(kEveryChannel, volume);
+}
+
+int EffectChannels::volume() const {
+    return Mix_Volume(kEveryChannel, kQueryVolume);  // the mean over the channels
 }
 
 bool EffectChannels::isPlaying(EffectHandle handle) const {

@@ -23,6 +23,9 @@ class EffectChannels {
     void stop(EffectHandle handle);
     void stopAll();
     bool isPlaying(EffectHandle handle) const;
+    // On the mixer's range, for every channel.
+    void setVolume(int volume);
+    int volume() const;
 
   private:
     // -1 when no channel is playing the effect of this handle.

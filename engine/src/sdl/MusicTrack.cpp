@@ -1,12 +1,8 @@
 #include "sdl/MusicTrack.h"
 
+#include "sdl/MixerArguments.h"
+
 namespace engine {
-namespace {
-
-constexpr int kForever = -1;
-constexpr int kOnce = 0;
-
-}  // namespace
 
 MusicTrack::~MusicTrack() {
     stop();
@@ -19,7 +15,7 @@ void MusicTrack::play(const std::string& path, bool loop) {
         failures_.report(path, Mix_GetError());
         return;
     }
-    if (Mix_PlayMusic(music.get(), loop ? kForever : kOnce) != 0) {
+    if (Mix_PlayMusic(music.get(), mixerLoops(loop)) != 0) {
         failures_.report(path, Mix_GetError());
         return;
     }
@@ -37,6 +33,14 @@ void MusicTrack::resume() {
 void MusicTrack::stop() {
     Mix_HaltMusic();
     music_.reset();
+}
+
+void MusicTrack::setVolume(int volume) {
+    Mix_VolumeMusic(volume);
+}
+
+int MusicTrack::volume() const {
+    return Mix_VolumeMusic(kQueryVolume);
 }
 
 bool MusicTrack::isPlaying() const {

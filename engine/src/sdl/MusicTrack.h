@@ -21,6 +21,9 @@ class MusicTrack {
     void stop();
     bool isPlaying() const;  // and not paused
     bool isPaused() const;
+    // On the mixer's range; it holds for the tracks that follow.
+    void setVolume(int volume);
+    int volume() const;
 
   private:
     SoundFailureLog& failures_;

@@ -2,18 +2,12 @@
 
 #include "sdl/ChunkCache.h"
 #include "sdl/EffectChannels.h"
+#include "sdl/MixerArguments.h"
 #include "sdl/MixerDevice.h"
-#include "sdl/MixerVolume.h"
 #include "sdl/MusicTrack.h"
 #include "sdl/SoundFailureLog.h"
 
 namespace engine {
-namespace {
-
-constexpr int kEveryChannel = -1;
-constexpr int kQueryVolume = -1;
-
-}  // namespace
 
 // Declared in the order they open: destroyed the other way round, the device last.
 struct SdlMixerAudioBackend::Parts {
@@ -29,8 +23,6 @@ struct SdlMixerAudioBackend::Parts {
 std::unique_ptr<SdlMixerAudioBackend> SdlMixerAudioBackend::open() {
     std::unique_ptr<MixerDevice> device = MixerDevice::open();
     if (!device) return nullptr;
-    // Full volumes, as the engine starts: the mixer keeps the music volume of an earlier open.
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
     return std::unique_ptr<SdlMixerAudioBackend>(
         new SdlMixerAudioBackend(std::make_unique<Parts>(std::move(device))));
 }
@@ -61,11 +53,11 @@ bool SdlMixerAudioBackend::isMusicPaused() const {
 }
 
 int SdlMixerAudioBackend::musicVolume() const {
-    return Mix_VolumeMusic(kQueryVolume);
+    return parts_->music.volume();
 }
 
 int SdlMixerAudioBackend::effectsVolume() const {
-    return Mix_Volume(kEveryChannel, kQueryVolume);  // the mean over the channels
+    return parts_->channels.volume();
 }
 
 void SdlMixerAudioBackend::playEffect(const SoundFile& file, bool loop, EffectHandle handle) {
@@ -102,11 +94,11 @@ void SdlMixerAudioBackend::stopMusic() {
 }
 
 void SdlMixerAudioBackend::setMusicVolume(Volume volume) {
-    Mix_VolumeMusic(toMixerVolume(volume.level));
+    parts_->music.setVolume(toMixerVolume(volume.level));
 }
 
 void SdlMixerAudioBackend::setEffectsVolume(Volume volume) {
-    Mix_Volume(kEveryChannel, toMixerVolume(volume.level));
+    parts_->channels.setVolume(toMixerVolume(volume.level));
 }
 
 }  // namespace engine

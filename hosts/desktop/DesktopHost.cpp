@@ -50,6 +50,7 @@ int DesktopHost::run(std::vector<replay::ScriptCommand> script) {
         feeder_ = std::make_unique<ScriptFeeder>(std::move(script), std::move(target));
     }
     FramePacer pacer(kFramesPerSecond);
+    const Uint64 started = SDL_GetPerformanceCounter();
     while (!quit_) {
         if (feeder_) feeder_->feed();
         SDL_Event event;
@@ -59,6 +60,9 @@ int DesktopHost::run(std::vector<replay::ScriptCommand> script) {
         frame();
         pacer.waitForNextFrame();
     }
+    const double seconds =
+        double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
+    console_ << "frames: " << frames_ << " in " << seconds << " s" << std::endl;
     finish();
     return failed_ ? kExitFailed : kExitOk;
 }
@@ -114,7 +118,8 @@ bool DesktopHost::start() {
 
     native_entry::onLoad(nullptr);
     coreStarted_ = true;
-    if (!native_entry::nativeInit(window_->pixelWidth(), window_->pixelHeight()))
+    const WindowSizes now = sizes();
+    if (!native_entry::nativeInit(now.pixelWidth, now.pixelHeight))
         return fail("the core did not start");
     engine::Director::instance().setOverlay(overlay_->node());
     return true;
@@ -133,7 +138,7 @@ void DesktopHost::frame() {
 }
 
 WindowSizes DesktopHost::sizes() const {
-    return {window_->width(), window_->height(), window_->pixelWidth(), window_->pixelHeight()};
+    return window_->sizes();
 }
 
 engine::Vec2 DesktopHost::surfacePoint(int x, int y) const {
@@ -204,13 +209,9 @@ void DesktopHost::perform(HostAction action) {
             engine::Director::instance().handleBackKey();
             return;
         case HostAction::LabelMessage:
-            console_ << "you: message " << kLabelMessage << std::endl;
-            hostmsg::handleMessage(kLabelMessage);
-            return;
+            return sendMessage(kLabelMessage);
         case HostAction::ScaleRequest:
-            console_ << "you: view scale " << kScaleRequest << std::endl;
-            ScaleMyView(kScaleRequest);
-            return;
+            return requestScale(kScaleRequest);
         case HostAction::AdAvailable:
             console_ << "you: a video advertisement is available" << std::endl;
             isAdColonyAdAvailable();
@@ -226,11 +227,22 @@ void DesktopHost::perform(HostAction action) {
     }
 }
 
+void DesktopHost::sendMessage(const std::string& text) {
+    console_ << "you: message " << text << std::endl;
+    hostmsg::handleMessage(text);
+}
+
+void DesktopHost::requestScale(const std::string& text) {
+    console_ << "you: view scale " << text << std::endl;
+    ScaleMyView(text);
+}
+
 bool DesktopHost::newSurface() {
     engine::Director::instance().loseContext();
     std::string error;
     if (!window_->recreateContext(error)) return fail(error);
-    if (!native_entry::nativeInit(window_->pixelWidth(), window_->pixelHeight()))
+    const WindowSizes now = sizes();
+    if (!native_entry::nativeInit(now.pixelWidth, now.pixelHeight))
         return fail("renderer initialisation failed on the new surface");
     return true;
 }
@@ -244,10 +256,11 @@ void DesktopHost::windowEvent(const SDL_WindowEvent& window) {
             return background();
         case SDL_WINDOWEVENT_RESTORED:
             return foreground();
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            engine::Director::instance().setSurfaceSize(window_->pixelWidth(),
-                                                        window_->pixelHeight());
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            const WindowSizes now = sizes();
+            engine::Director::instance().setSurfaceSize(now.pixelWidth, now.pixelHeight);
             return;
+        }
         default:
             return;
     }
@@ -272,13 +285,9 @@ void DesktopHost::hostEvent(const SDL_UserEvent& user) {
     const std::string& text = *static_cast<const std::string*>(user.data1);
     switch (HostEventCode(user.code)) {
         case HostEventCode::Message:
-            console_ << "you: message " << text << std::endl;
-            hostmsg::handleMessage(text);
-            return;
+            return sendMessage(text);
         case HostEventCode::Scale:
-            console_ << "you: view scale " << text << std::endl;
-            ScaleMyView(text);
-            return;
+            return requestScale(text);
         case HostEventCode::ShareDone:
             saveShareCallback();
             return;
@@ -296,8 +305,9 @@ void DesktopHost::shot(const std::string& name) {
     const std::string path = (std::filesystem::path(options_.shots) / (name + ".png")).string();
     // What the window shows: the game and the host's pictures over it.
     engine::Director::instance().drawScene();
-    engine::Image picture = engine::Renderer::instance().readPixels(0, 0, window_->pixelWidth(),
-                                                                    window_->pixelHeight());
+    const WindowSizes now = sizes();
+    engine::Image picture =
+        engine::Renderer::instance().readPixels(0, 0, now.pixelWidth, now.pixelHeight);
     engine::WriteResult written = engine::savePng(picture, path, false);
     if (!written.ok) {
         fail("cannot write " + path + ": " + written.error);

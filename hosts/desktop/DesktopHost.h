@@ -45,6 +45,8 @@ class DesktopHost {
     void windowEvent(const SDL_WindowEvent& window);
     void hostEvent(const SDL_UserEvent& user);
     void perform(HostAction action);
+    void sendMessage(const std::string& text);
+    void requestScale(const std::string& text);
     bool newSurface();
     void shot(const std::string& name);
     void background();

@@ -50,28 +50,11 @@ bool GameWindow::recreateContext(std::string& error) {
     return makeContext(error);
 }
 
-int GameWindow::pixelWidth() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return w;
-}
-
-int GameWindow::pixelHeight() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return h;
-}
-
-int GameWindow::width() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return w;
-}
-
-int GameWindow::height() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return h;
+WindowSizes GameWindow::sizes() const {
+    WindowSizes s{};
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    SDL_GL_GetDrawableSize(window_, &s.pixelWidth, &s.pixelHeight);
+    return s;
 }
 
 void GameWindow::setTitle(const std::string& title) {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "WindowPoints.h"
+
 namespace desktop {
 
 class GameWindow {
@@ -17,11 +19,8 @@ class GameWindow {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // The drawing surface in pixels, and the window in screen coordinates (mouse events).
-    int pixelWidth() const;
-    int pixelHeight() const;
-    int width() const;
-    int height() const;
+    // The window in screen coordinates (mouse events) and its drawing surface in pixels.
+    WindowSizes sizes() const;
     Uint32 id() const { return SDL_GetWindowID(window_); }
     void setTitle(const std::string& title);
 

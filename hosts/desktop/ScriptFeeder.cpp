@@ -22,31 +22,13 @@ void ScriptFeeder::expand(const replay::ScriptCommand& c) {
     using Kind = Step::Kind;
     const std::vector<float>& n = c.numbers;
     auto mouse = [&](Uint32 type, engine::Vec2 at) {
-        Step s{Kind::Mouse};
-        s.type = type;
-        s.at = at;
-        steps_.push_back(s);
+        steps_.push_back({.kind = Kind::Mouse, .type = type, .at = at});
     };
-    auto frames = [&](long count) {
-        Step s{Kind::Frames};
-        s.frames = count;
-        steps_.push_back(s);
-    };
-    auto key = [&](HostAction action) {
-        Step s{Kind::Key};
-        s.key = keyFor(action);
-        steps_.push_back(s);
-    };
-    auto window = [&](Uint8 event) {
-        Step s{Kind::Window};
-        s.type = event;
-        steps_.push_back(s);
-    };
+    auto frames = [&](long count) { steps_.push_back({.kind = Kind::Frames, .frames = count}); };
+    auto key = [&](HostAction a) { steps_.push_back({.kind = Kind::Key, .key = keyFor(a)}); };
+    auto window = [&](Uint8 event) { steps_.push_back({.kind = Kind::Window, .type = event}); };
     auto host = [&](HostEventCode code) {
-        Step s{Kind::Host};
-        s.code = code;
-        s.text = &c.text;
-        steps_.push_back(s);
+        steps_.push_back({.kind = Kind::Host, .code = code, .text = &c.text});
     };
     switch (c.kind) {
         case CommandKind::Down:

@@ -1,6 +1,17 @@
 #include "GameWindow.h"
 
+#include <cstring>
+
 namespace desktop {
+namespace {
+
+// SDL falls back to these with no display at all; nobody would see the window. Asked for by
+// name (SDL_VIDEODRIVER), they are taken.
+bool invisible(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height,
                                              std::string& error) {
@@ -8,6 +19,12 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    if (invisible(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error =
+            std::string("no display (only SDL's ") + SDL_GetCurrentVideoDriver() + " video driver)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -24,7 +24,6 @@
 namespace desktop {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr const char* kTitle = "Santa Salon";
 
 }  // namespace
@@ -49,7 +48,7 @@ int DesktopHost::run(std::vector<replay::ScriptCommand> script) {
         ScriptFeeder::Target target{window_->id(), hostEventType_, [this] { return sizes(); }};
         feeder_ = std::make_unique<ScriptFeeder>(std::move(script), std::move(target));
     }
-    FramePacer pacer(kFramesPerSecond);
+    FramePacer pacer(engine::Director::kFramesPerSecond);
     const Uint64 started = SDL_GetPerformanceCounter();
     while (!quit_) {
         if (feeder_) feeder_->feed();

@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
 namespace desktop {
 
-// Host frames at 60 per second.
-inline constexpr int kAdvertisementFrames = 120;
-inline constexpr int kNoticeFrames = 180;
+// In host frames.
+inline constexpr int kAdvertisementFrames = 2 * engine::Director::kFramesPerSecond;
+inline constexpr int kNoticeFrames = 3 * engine::Director::kFramesPerSecond;
 inline constexpr size_t kMostNotices = 5;
 
 // Where the more button shows, in design points.

@@ -1,13 +1,33 @@
 #include "ScriptFeeder.h"
 
-#include <cmath>
 
 #include "HostKeys.h"
 
 namespace desktop {
 namespace {
 
-constexpr double kFramesPerSecond = 60;
+// The commands that are keys of the window, and those that are the host's own events.
+struct KeyCommand {
+    replay::CommandKind command;
+    HostAction action;
+};
+constexpr KeyCommand kKeyCommands[] = {
+    {replay::CommandKind::Back, HostAction::Back},
+    {replay::CommandKind::AdAvailable, HostAction::AdAvailable},
+    {replay::CommandKind::VideoShown, HostAction::VideoShown},
+    {replay::CommandKind::Surface, HostAction::NewSurface},
+};
+struct HostCommand {
+    replay::CommandKind command;
+    HostEventCode code;
+};
+constexpr HostCommand kHostCommands[] = {
+    {replay::CommandKind::Message, HostEventCode::Message},
+    {replay::CommandKind::Scale, HostEventCode::Scale},
+    {replay::CommandKind::ShareDone, HostEventCode::ShareDone},
+    {replay::CommandKind::Shot, HostEventCode::Shot},
+    {replay::CommandKind::Dump, HostEventCode::Dump},
+};
 
 }  // namespace
 
@@ -25,11 +45,13 @@ void ScriptFeeder::expand(const replay::ScriptCommand& c) {
         steps_.push_back({.kind = Kind::Mouse, .type = type, .at = at});
     };
     auto frames = [&](long count) { steps_.push_back({.kind = Kind::Frames, .frames = count}); };
-    auto key = [&](HostAction a) { steps_.push_back({.kind = Kind::Key, .key = keyFor(a)}); };
     auto window = [&](Uint8 event) { steps_.push_back({.kind = Kind::Window, .type = event}); };
-    auto host = [&](HostEventCode code) {
-        steps_.push_back({.kind = Kind::Host, .code = code, .text = &c.text});
-    };
+    for (const KeyCommand& k : kKeyCommands)
+        if (k.command == c.kind)
+            return steps_.push_back({.kind = Kind::Key, .key = keyFor(k.action)});
+    for (const HostCommand& h : kHostCommands)
+        if (h.command == c.kind)
+            return steps_.push_back({.kind = Kind::Host, .code = h.code, .text = &c.text});
     switch (c.kind) {
         case CommandKind::Down:
             return mouse(SDL_MOUSEBUTTONDOWN, {n[0], n[1]});
@@ -53,31 +75,15 @@ void ScriptFeeder::expand(const replay::ScriptCommand& c) {
             return mouse(SDL_MOUSEBUTTONUP, to);
         }
         case CommandKind::Wait:
-            return frames(std::lround(double(n[0]) * kFramesPerSecond));
+            return frames(replay::framesForSeconds(n[0]));
         case CommandKind::Frames:
             return frames(long(n[0]));
-        case CommandKind::Back:
-            return key(HostAction::Back);
-        case CommandKind::AdAvailable:
-            return key(HostAction::AdAvailable);
-        case CommandKind::VideoShown:
-            return key(HostAction::VideoShown);
-        case CommandKind::Surface:
-            return key(HostAction::NewSurface);
         case CommandKind::Background:
             return window(SDL_WINDOWEVENT_MINIMIZED);
         case CommandKind::Foreground:
             return window(SDL_WINDOWEVENT_RESTORED);
-        case CommandKind::Message:
-            return host(HostEventCode::Message);
-        case CommandKind::Scale:
-            return host(HostEventCode::Scale);
-        case CommandKind::ShareDone:
-            return host(HostEventCode::ShareDone);
-        case CommandKind::Shot:
-            return host(HostEventCode::Shot);
-        case CommandKind::Dump:
-            return host(HostEventCode::Dump);
+        default:
+            return;  // a key or a host event, above
     }
 }
 

@@ -1,6 +1,5 @@
 #include "ReplayRunner.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -19,7 +18,6 @@ namespace replay {
 namespace {
 
 constexpr const char* kFreshDataPattern = "/tmp/santa-replay-XXXXXX";
-constexpr double kFramesPerSecond = 60;
 
 std::string makeFreshFolder() {
     std::string pattern = kFreshDataPattern;
@@ -212,7 +210,7 @@ bool ReplayRunner::execute(const ScriptCommand& command) {
             drag(command);
             break;
         case CommandKind::Wait:
-            runFrames(std::lround(double(n[0]) * kFramesPerSecond));
+            runFrames(framesForSeconds(n[0]));
             break;
         case CommandKind::Frames:
             runFrames(long(n[0]));

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "FloatText.h"
+#include "engine/Director.h"
 
 namespace replay {
 namespace {
 
 // Longest runs a script may ask for, so that a typo cannot hang a run for days.
 constexpr float kMostSeconds = 3600;
-constexpr float kMostFrames = kMostSeconds * 60;
+constexpr float kMostFrames = kMostSeconds * engine::Director::kFramesPerSecond;
 constexpr float kMostDragMoves = 10000;
 
 enum class Shape { None, Numbers, Text, Word };
@@ -183,6 +184,10 @@ ParsedScript parseScript(const std::string& source) {
         parsed.commands.push_back(std::move(command));
     }
     return parsed;
+}
+
+long framesForSeconds(float seconds) {
+    return std::lround(double(seconds) * engine::Director::kFramesPerSecond);
 }
 
 }  // namespace replay

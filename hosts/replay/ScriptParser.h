@@ -44,6 +44,9 @@ struct ParsedScript {
 
 ParsedScript parseScript(const std::string& source);
 
+// The whole frames that `wait S` runs.
+long framesForSeconds(float seconds);
+
 // The moves a drag makes when the script gives no count.
 inline constexpr int kDefaultDragMoves = 10;
 

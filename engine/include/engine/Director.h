@@ -15,7 +15,8 @@ namespace engine {
 class Director {
   public:
     static Director& instance();
-    static constexpr float kFrameInterval = 1.0f / 60.0f;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameInterval = 1.0f / float(kFramesPerSecond);
 
     // The design space: the whole surface shows it stretched (exact fit).
     Size getWinSize() const { return kDesignSize; }

@@ -1,6 +1,5 @@
 #include "ScriptFeeder.h"
 
-
 #include "HostKeys.h"
 
 namespace desktop {

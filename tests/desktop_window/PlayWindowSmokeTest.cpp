@@ -22,8 +22,8 @@ constexpr int kFrames = 260;  // past the script's end
 
 struct Runs {
     std::string folder, windowShots, headlessShots;
-    int playStatus = -1, replayStatus = -1;
-    std::string console, errors;
+    int playStatus = -1, replayStatus = -1, quitStatus = -1;
+    std::string console, errors, quitConsole;
 };
 
 Runs& runs() {
@@ -80,6 +80,14 @@ class PlayWindowSmoke : public ::testing::Test {
                   r.folder + "console.txt 2>" + r.folder + "errors.txt");
         r.replayStatus = shell(bin + " replay " + kScript + " --assets " + assets + " --shots " +
                                r.headlessShots + " >" + r.folder + "trace.txt 2>&1");
+        // A quit request (what closing the window sends; SDL turns SIGTERM into the same), once
+        // the game runs.
+        const std::string quitOut = r.folder + "quit.txt";
+        r.quitStatus = shell("timeout 240 xvfb-run -a sh -c '" + bin + " play --assets " + assets +
+                             " --data " + r.folder + "data >" + quitOut +
+                             " 2>/dev/null & p=$!; until grep -q hideMore " + quitOut +
+                             " || ! kill -0 $p; do sleep 0.1; done; kill -TERM $p; wait $p'");
+        r.quitConsole = readFile(quitOut);
         r.console = readFile(r.folder + "console.txt");
         r.errors = readFile(r.folder + "errors.txt");
     }
@@ -143,4 +151,9 @@ TEST_F(PlayWindowSmoke, ANewDrawingSurfaceShowsTheSamePicture) {
     const engine::Image before = shot(runs().windowShots, "before-surface");
     const engine::Image after = shot(runs().windowShots, "after-surface");
     EXPECT_LT(meanDifference(before, after, {}, false), 0.5);
+}
+
+TEST_F(PlayWindowSmoke, AQuitRequestEndsThePlayCleanly) {
+    EXPECT_EQ(runs().quitStatus, 0) << runs().quitConsole;
+    EXPECT_NE(runs().quitConsole.find("\nframes: "), std::string::npos) << runs().quitConsole;
 }

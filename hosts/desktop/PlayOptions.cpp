@@ -14,7 +14,7 @@ bool parseFrameCount(const std::string& text, long& out) {
     return ec == std::errc() && end == text.data() + text.size() && out >= 1;
 }
 
-// The base directory specification ignores a relative path.
+// A relative XDG_DATA_HOME is invalid and left out, as freedesktop.org says.
 bool usable(const char* dir) {
     return dir && dir[0] == '/';
 }

@@ -90,17 +90,9 @@ class Canvas {
             // Each line centred across the label's box.
             int indent = label.vertical ? 0 : (label.box.width - textWidth(line) * label.scale) / 2;
             int top = static_cast<int>(row) * (kGlyphHeight + kLineSpacing) * label.scale;
-            for (size_t i = 0; i < line.size(); ++i) {
-                const Glyph& glyph = glyphFor(line[i]);
-                for (int gy = 0; gy < kGlyphHeight; ++gy) {
-                    for (int gx = 0; gx < kGlyphWidth; ++gx) {
-                        if (!glyphPixel(glyph, gx, gy)) continue;
-                        int along =
-                            indent + (static_cast<int>(i) * kGlyphAdvance + gx) * label.scale;
-                        paintBlock(label, along, top + gy * label.scale, colour);
-                    }
-                }
-            }
+            forEachTextPixel(line, label.scale, [&](int along, int down) {
+                paintBlock(label, indent + along, top + down, colour);
+            });
         }
     }
 

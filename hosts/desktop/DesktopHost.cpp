@@ -9,12 +9,12 @@
 #include "HostCallbacks.h"
 #include "HostMessages.h"
 #include "NativeEntries.h"
+#include "ScreenShot.h"
 #include "TreeDump.h"
 #include "ViewScaling.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Image.h"
 #include "engine/JniServices.h"
 #include "engine/MessageBox.h"
 #include "engine/Renderer.h"
@@ -299,20 +299,15 @@ void DesktopHost::hostEvent(const SDL_UserEvent& user) {
 }
 
 void DesktopHost::shot(const std::string& name) {
-    std::error_code error;
-    std::filesystem::create_directories(options_.shots, error);
-    const std::string path = (std::filesystem::path(options_.shots) / (name + ".png")).string();
     // What the window shows: the game and the host's pictures over it.
-    engine::Director::instance().drawScene();
     const WindowSizes now = sizes();
-    engine::Image picture =
-        engine::Renderer::instance().readPixels(0, 0, now.pixelWidth, now.pixelHeight);
-    engine::WriteResult written = engine::savePng(picture, path, false);
-    if (!written.ok) {
-        fail("cannot write " + path + ": " + written.error);
+    replay::ShotResult saved =
+        replay::saveScreenShot(options_.shots, name, now.pixelWidth, now.pixelHeight);
+    if (!saved.ok) {
+        fail(saved.error);
         return;
     }
-    console_ << "shot: " << path << std::endl;
+    console_ << "shot: " << saved.path << std::endl;
 }
 
 void DesktopHost::finish() {

@@ -20,17 +20,11 @@ void put(engine::Image& image, int x, int y, engine::Color4B c) {
 
 void drawLine(engine::Image& image, const std::string& text, int left, int top, int scale,
               engine::Color4B ink) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        const assettools::Glyph& glyph = assettools::glyphFor(text[i]);
-        const int glyphLeft = left + int(i) * assettools::kGlyphAdvance * scale;
-        for (int gy = 0; gy < assettools::kGlyphHeight; ++gy)
-            for (int gx = 0; gx < assettools::kGlyphWidth; ++gx) {
-                if (!assettools::glyphPixel(glyph, gx, gy)) continue;
-                for (int dy = 0; dy < scale; ++dy)
-                    for (int dx = 0; dx < scale; ++dx)
-                        put(image, glyphLeft + gx * scale + dx, top + gy * scale + dy, ink);
-            }
-    }
+    assettools::forEachTextPixel(text, scale, [&](int x, int y) {
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                put(image, left + x + dx, top + y + dy, ink);
+    });
 }
 
 }  // namespace

@@ -4,13 +4,12 @@
 #include <exception>
 #include <filesystem>
 
+#include "ScreenShot.h"
 #include "TraceHooks.h"
 #include "TreeDump.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Image.h"
-#include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
 
@@ -174,16 +173,9 @@ bool ReplayRunner::recreateSurface() {
 }
 
 bool ReplayRunner::shot(const std::string& name) {
-    std::error_code error;
-    std::filesystem::create_directories(options_.shots, error);
-    if (error) return fail("cannot make the shots folder '" + options_.shots + "'");
-    engine::Director::instance().drawScene();
-    engine::Image picture = engine::Renderer::instance().readPixels(0, 0, options_.surfaceWidth,
-                                                                    options_.surfaceHeight);
-    std::string path = (std::filesystem::path(options_.shots) / (name + ".png")).string();
-    engine::WriteResult written = engine::savePng(picture, path, false);
-    if (!written.ok) return fail("cannot write " + path + ": " + written.error);
-    return true;
+    ShotResult saved =
+        saveScreenShot(options_.shots, name, options_.surfaceWidth, options_.surfaceHeight);
+    return saved.ok || fail(saved.error);
 }
 
 bool ReplayRunner::execute(const ScriptCommand& command) {

@@ -69,14 +69,9 @@ void paintCaption(engine::Image& sheet, const std::string& text, int cellLeft, i
     const int width = assettools::textWidth(text) * scale;
     const int left = cellLeft + std::max((cellWidth - width) / 2, 0);
     const int top = bandTop + kCaptionPadding;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const assettools::Glyph& glyph = assettools::glyphFor(text[i]);
-        for (int gy = 0; gy < assettools::kGlyphHeight; ++gy)
-            for (int gx = 0; gx < assettools::kGlyphWidth; ++gx)
-                if (assettools::glyphPixel(glyph, gx, gy))
-                    paintFontPixel(sheet, left + (int(i) * assettools::kGlyphAdvance + gx) * scale,
-                                   top + gy * scale, scale, cellLeft + cellWidth);
-    }
+    assettools::forEachTextPixel(text, scale, [&](int x, int y) {
+        paintFontPixel(sheet, left + x, top + y, scale, cellLeft + cellWidth);
+    });
 }
 
 }  // namespace

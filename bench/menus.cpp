@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "NativeEntries.h"
 #include "TestPaths.h"
+#include "app/CoreEntries.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessGL.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "AssetsCommand.h"
-#include "CrashExit.h"
-#include "PlayCommand.h"
-#include "ReplayCommand.h"
-#include "TourCommand.h"
+#include "desktop/PlayCommand.h"
+#include "replay/CrashExit.h"
+#include "replay/ReplayCommand.h"
+#include "tour/TourCommand.h"
 
 namespace {
 

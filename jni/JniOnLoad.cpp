@@ -1,13 +1,13 @@
 // The library's entry when a Java host loads it.
 #include <jni.h>
 
-#include "BridgeNatives.h"
-#include "HostClasses.h"
-#include "NativeEntries.h"
-#include "RendererNatives.h"
+#include "app/CoreEntries.h"
+#include "bridge/HostClasses.h"
 #include "engine/JavaJniBackend.h"
 #include "engine/JniServices.h"
 #include "engine/Log.h"
+#include "jni/BridgeNatives.h"
+#include "jni/RendererNatives.h"
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     jint version = native_entry::onLoad(vm);

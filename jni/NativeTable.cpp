@@ -1,4 +1,4 @@
-#include "NativeTable.h"
+#include "jni/NativeTable.h"
 
 #include "engine/Log.h"
 

@@ -1,6 +1,6 @@
-#include "RendererNatives.h"
+#include "jni/RendererNatives.h"
 
-#include "NativeEntries.h"
+#include "app/CoreEntries.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -1,4 +1,4 @@
-#include "DesignSpace.h"
+#include "app/DesignSpace.h"
 
 #include "engine/Director.h"
 

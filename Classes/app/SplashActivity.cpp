@@ -1,11 +1,11 @@
-#include "SplashActivity.h"
+#include "app/SplashActivity.h"
 
-#include "HelloWorld.h"
-#include "SceneFactory.h"
-#include "TouchPoint.h"
-#include "demoClass.h"
+#include "app/SceneFactory.h"
+#include "app/TouchPoint.h"
+#include "bridge/demoClass.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "menus/HelloWorld.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The first screen: the publisher's picture with a play picture on it, waiting for a tap.
 #include <memory>
 
-#include "DesignSpace.h"
+#include "app/DesignSpace.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"

@@ -1,10 +1,10 @@
-#include "ViewScaling.h"
+#include "app/ViewScaling.h"
 
 #include <cctype>
 #include <limits>
 
-#include "GameState.h"
-#include "demoClass.h"
+#include "app/GameState.h"
+#include "bridge/demoClass.h"
 #include "engine/Log.h"
 
 int32_t leadingWholeNumber(std::string_view text) {

@@ -1,6 +1,6 @@
-#include "GoogleAnalytics.h"
+#include "bridge/GoogleAnalytics.h"
 
-#include "HostMethods.h"
+#include "bridge/HostMethods.h"
 #include "engine/JniServices.h"
 #include "engine/Log.h"
 

@@ -1,6 +1,6 @@
-#include "HostCallbacks.h"
+#include "bridge/HostCallbacks.h"
 
-#include "SettingsKeys.h"
+#include "app/SettingsKeys.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/SettingsStore.h"

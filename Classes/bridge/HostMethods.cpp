@@ -1,8 +1,8 @@
-#include "HostMethods.h"
+#include "bridge/HostMethods.h"
 
 #include <string>
 
-#include "HostClasses.h"
+#include "bridge/HostClasses.h"
 
 namespace bridge {
 namespace {

@@ -1,17 +1,17 @@
-#include "demoClass.h"
+#include "bridge/demoClass.h"
 
 #include <cmath>
 
-#include "GameApp.h"
-#include "GameState.h"
-#include "HostMethods.h"
-#include "ScreenSnapshot.h"
-#include "SettingsKeys.h"
+#include "app/GameApp.h"
+#include "app/GameState.h"
+#include "app/SettingsKeys.h"
+#include "bridge/HostMethods.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/JniServices.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
+#include "picture/ScreenSnapshot.h"
 
 namespace {
 

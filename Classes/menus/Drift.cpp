@@ -1,4 +1,4 @@
-#include "Drift.h"
+#include "menus/Drift.h"
 
 #include "engine/Actions.h"
 

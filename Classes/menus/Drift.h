@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "DesignSpace.h"
+#include "app/DesignSpace.h"
 #include "engine/Sprite.h"
 
 struct DriftRow {

@@ -1,11 +1,11 @@
-#include "HelloWorld.h"
+#include "menus/HelloWorld.h"
 
-#include "GameState.h"
-#include "GoogleAnalytics.h"
-#include "SceneFactory.h"
-#include "demoClass.h"
+#include "app/GameState.h"
+#include "app/SceneFactory.h"
+#include "bridge/GoogleAnalytics.h"
+#include "bridge/demoClass.h"
 #include "engine/Log.h"
-#include "level_sel.h"
+#include "menus/level_sel.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // character select, a more button, and the settings panel (sound switch, share).
 #include <memory>
 
-#include "MenuScreen.h"
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "menus/MenuScreen.h"
 
 class HelloWorld : public MenuScreen {
   public:

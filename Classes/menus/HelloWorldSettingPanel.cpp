@@ -1,12 +1,12 @@
 // The main menu's settings panel: a settings button that slides the sound switch and the share
 // button out to its right and back.
-#include "GameState.h"
-#include "HelloWorld.h"
-#include "ScreenSnapshot.h"
-#include "demoClass.h"
+#include "app/GameState.h"
+#include "bridge/demoClass.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
+#include "menus/HelloWorld.h"
+#include "picture/ScreenSnapshot.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "MenuScreen.h"
+#include "menus/MenuScreen.h"
 
-#include "TouchPoint.h"
-#include "demoClass.h"
+#include "app/TouchPoint.h"
+#include "bridge/demoClass.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TransitionPageTurn.h"

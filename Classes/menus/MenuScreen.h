@@ -5,10 +5,10 @@
 #include <memory>
 #include <span>
 
-#include "DesignSpace.h"
-#include "Drift.h"
+#include "app/DesignSpace.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "menus/Drift.h"
 
 class MenuScreen : public engine::Layer {
   public:

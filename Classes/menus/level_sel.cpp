@@ -1,13 +1,13 @@
-#include "level_sel.h"
+#include "menus/level_sel.h"
 
-#include "GameState.h"
-#include "GoogleAnalytics.h"
-#include "HelloWorld.h"
-#include "HostSelectors.h"
-#include "SceneFactory.h"
-#include "demoClass.h"
+#include "app/GameState.h"
+#include "app/SceneFactory.h"
+#include "bridge/GoogleAnalytics.h"
+#include "bridge/HostSelectors.h"
+#include "bridge/demoClass.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
+#include "menus/HelloWorld.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // the main menu.
 #include <memory>
 
-#include "HostMessages.h"
-#include "MenuScreen.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "hostmsg/HostMessages.h"
+#include "menus/MenuScreen.h"
 
 class level_sel : public MenuScreen {
   public:

@@ -1,4 +1,4 @@
-#include "ScreenSnapshot.h"
+#include "picture/ScreenSnapshot.h"
 
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

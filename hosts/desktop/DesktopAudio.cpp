@@ -1,4 +1,4 @@
-#include "DesktopAudio.h"
+#include "desktop/DesktopAudio.h"
 
 #include <memory>
 

@@ -1,17 +1,13 @@
-#include "DesktopHost.h"
+#include "desktop/DesktopHost.h"
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "DesktopAudio.h"
-#include "FramePacer.h"
-#include "GameReplayApp.h"
-#include "HostCallbacks.h"
-#include "HostMessages.h"
-#include "NativeEntries.h"
-#include "ScreenShot.h"
-#include "TreeDump.h"
-#include "ViewScaling.h"
+#include "app/CoreEntries.h"
+#include "app/ViewScaling.h"
+#include "bridge/HostCallbacks.h"
+#include "desktop/DesktopAudio.h"
+#include "desktop/FramePacer.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -20,6 +16,10 @@
 #include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "hostmsg/HostMessages.h"
+#include "replay/GameReplayApp.h"
+#include "replay/ScreenShot.h"
+#include "replay/TreeDump.h"
 
 namespace desktop {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "GameWindow.h"
-#include "HostKeys.h"
-#include "HostOverlay.h"
-#include "HostRoles.h"
-#include "PlayOptions.h"
-#include "ScriptFeeder.h"
-#include "ScriptParser.h"
+#include "desktop/GameWindow.h"
+#include "desktop/HostKeys.h"
+#include "desktop/HostOverlay.h"
+#include "desktop/HostRoles.h"
+#include "desktop/PlayOptions.h"
+#include "desktop/ScriptFeeder.h"
+#include "replay/ScriptParser.h"
 
 namespace desktop {
 

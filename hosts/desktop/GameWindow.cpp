@@ -1,4 +1,4 @@
-#include "GameWindow.h"
+#include "desktop/GameWindow.h"
 
 #include <cstring>
 

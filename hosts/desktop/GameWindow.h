@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "WindowPoints.h"
+#include "desktop/WindowPoints.h"
 
 namespace desktop {
 

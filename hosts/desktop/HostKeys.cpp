@@ -1,4 +1,4 @@
-#include "HostKeys.h"
+#include "desktop/HostKeys.h"
 
 namespace desktop {
 namespace {

@@ -1,6 +1,6 @@
-#include "HostOverlay.h"
+#include "desktop/HostOverlay.h"
 
-#include "TextPicture.h"
+#include "desktop/TextPicture.h"
 #include "engine/Director.h"
 #include "engine/Texture.h"
 

@@ -1,7 +1,7 @@
-#include "HostRoles.h"
+#include "desktop/HostRoles.h"
 
-#include "HostCallbacks.h"
-#include "HostMethods.h"
+#include "bridge/HostCallbacks.h"
+#include "bridge/HostMethods.h"
 #include "engine/FileUtils.h"
 
 namespace desktop {

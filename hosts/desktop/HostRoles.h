@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "HostOverlay.h"
+#include "desktop/HostOverlay.h"
 #include "engine/JniServices.h"
 
 namespace desktop {

@@ -1,11 +1,11 @@
-#include "PlayCommand.h"
+#include "desktop/PlayCommand.h"
 
 #include <iostream>
 
-#include "DesktopHost.h"
-#include "PlayOptions.h"
-#include "ScriptParser.h"
+#include "desktop/DesktopHost.h"
+#include "desktop/PlayOptions.h"
 #include "engine/FileUtils.h"
+#include "replay/ScriptParser.h"
 
 int runPlayCommand(const std::vector<std::string>& args) {
     desktop::PlayOptionsResult parsed = desktop::parsePlayOptions(args);

@@ -1,8 +1,8 @@
-#include "PlayOptions.h"
+#include "desktop/PlayOptions.h"
 
 #include <charconv>
 
-#include "ReplayOptions.h"
+#include "replay/ReplayOptions.h"
 
 namespace desktop {
 namespace {

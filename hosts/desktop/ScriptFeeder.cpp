@@ -1,6 +1,6 @@
-#include "ScriptFeeder.h"
+#include "desktop/ScriptFeeder.h"
 
-#include "HostKeys.h"
+#include "desktop/HostKeys.h"
 
 namespace desktop {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ScriptParser.h"
-#include "WindowPoints.h"
+#include "desktop/WindowPoints.h"
+#include "replay/ScriptParser.h"
 
 namespace desktop {
 

@@ -1,4 +1,4 @@
-#include "TextPicture.h"
+#include "desktop/TextPicture.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "WindowPoints.h"
+#include "desktop/WindowPoints.h"
 
 #include <cmath>
 

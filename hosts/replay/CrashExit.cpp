@@ -1,9 +1,9 @@
-#include "CrashExit.h"
+#include "replay/CrashExit.h"
 
 #include <unistd.h>
 #include <csignal>
 
-#include "ReplayRunner.h"
+#include "replay/ReplayRunner.h"
 
 namespace replay {
 namespace {

@@ -1,4 +1,4 @@
-#include "FloatText.h"
+#include "replay/FloatText.h"
 
 #include <array>
 #include <charconv>

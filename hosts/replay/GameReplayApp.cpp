@@ -1,12 +1,12 @@
-#include "GameReplayApp.h"
+#include "replay/GameReplayApp.h"
 
-#include "GameState.h"
-#include "HostCallbacks.h"
-#include "HostMessages.h"
-#include "HostMethods.h"
-#include "NativeEntries.h"
-#include "ViewScaling.h"
+#include "app/CoreEntries.h"
+#include "app/GameState.h"
+#include "app/ViewScaling.h"
+#include "bridge/HostCallbacks.h"
+#include "bridge/HostMethods.h"
 #include "engine/Application.h"
+#include "hostmsg/HostMessages.h"
 
 namespace replay {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game itself under the replay host: launched through the same entries a phone's host
 // calls, with the host methods the core looks up.
-#include "ReplayApp.h"
+#include "replay/ReplayApp.h"
 
 namespace replay {
 

@@ -1,4 +1,4 @@
-#include "ReplayApp.h"
+#include "replay/ReplayApp.h"
 
 #include "engine/Director.h"
 

@@ -1,11 +1,11 @@
-#include "ReplayCommand.h"
+#include "replay/ReplayCommand.h"
 
 #include <fstream>
 #include <iostream>
 
-#include "CrashExit.h"
-#include "GameReplayApp.h"
-#include "ReplayRunner.h"
+#include "replay/CrashExit.h"
+#include "replay/GameReplayApp.h"
+#include "replay/ReplayRunner.h"
 
 int runReplayCommand(const std::vector<std::string>& args) {
     replay::OptionsResult parsed = replay::parseReplayOptions(args);

@@ -1,17 +1,17 @@
-#include "ReplayRunner.h"
+#include "replay/ReplayRunner.h"
 
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 
-#include "ScreenShot.h"
-#include "TraceHooks.h"
-#include "TreeDump.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "replay/ScreenShot.h"
+#include "replay/TraceHooks.h"
+#include "replay/TreeDump.h"
 
 namespace replay {
 namespace {

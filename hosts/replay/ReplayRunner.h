@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "ReplayApp.h"
-#include "ReplayOptions.h"
-#include "ScriptParser.h"
-#include "Trace.h"
 #include "engine/Geometry.h"
 #include "engine/HeadlessGL.h"
 #include "engine/Touch.h"
+#include "replay/ReplayApp.h"
+#include "replay/ReplayOptions.h"
+#include "replay/ScriptParser.h"
+#include "replay/Trace.h"
 
 namespace replay {
 

@@ -1,4 +1,4 @@
-#include "ScreenShot.h"
+#include "replay/ScreenShot.h"
 
 #include <filesystem>
 

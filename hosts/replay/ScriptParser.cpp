@@ -1,4 +1,4 @@
-#include "ScriptParser.h"
+#include "replay/ScriptParser.h"
 
 #include <array>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string_view>
 
-#include "FloatText.h"
 #include "engine/Director.h"
+#include "replay/FloatText.h"
 
 namespace replay {
 namespace {

@@ -1,4 +1,4 @@
-#include "Trace.h"
+#include "replay/Trace.h"
 
 #include "engine/Director.h"
 

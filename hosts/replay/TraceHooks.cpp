@@ -1,6 +1,5 @@
-#include "TraceHooks.h"
+#include "replay/TraceHooks.h"
 
-#include "FloatText.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -12,6 +11,7 @@
 #include "engine/RenderTarget.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "replay/FloatText.h"
 
 namespace replay {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ReplayApp.h"
-#include "Trace.h"
 #include "engine/Scene.h"
+#include "replay/ReplayApp.h"
+#include "replay/Trace.h"
 
 namespace replay {
 

@@ -1,15 +1,15 @@
-#include "TreeDump.h"
+#include "replay/TreeDump.h"
 
 #include <cmath>
 #include <memory>
 
-#include "FloatText.h"
-#include "TraceHooks.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "replay/FloatText.h"
+#include "replay/TraceHooks.h"
 
 namespace replay {
 namespace {

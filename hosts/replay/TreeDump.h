@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ReplayApp.h"
 #include "engine/Node.h"
+#include "replay/ReplayApp.h"
 
 namespace replay {
 

@@ -1,8 +1,8 @@
-#include "BoxFilter.h"
+#include "tour/BoxFilter.h"
 
 #include <algorithm>
 
-#include "ImagePixel.h"
+#include "tour/ImagePixel.h"
 
 namespace tour {
 namespace {

@@ -1,11 +1,11 @@
-#include "ContactSheet.h"
+#include "tour/ContactSheet.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "BitmapFont.h"
-#include "BoxFilter.h"
-#include "ImagePixel.h"
+#include "tour/BoxFilter.h"
+#include "tour/ImagePixel.h"
 
 namespace tour {
 namespace {

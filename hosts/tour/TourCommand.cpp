@@ -1,15 +1,15 @@
-#include "TourCommand.h"
+#include "tour/TourCommand.h"
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <system_error>
 
-#include "ContactSheet.h"
-#include "GameReplayApp.h"
-#include "ReplayRunner.h"
-#include "TourWalk.h"
 #include "engine/AtomicFile.h"
+#include "replay/GameReplayApp.h"
+#include "replay/ReplayRunner.h"
+#include "tour/ContactSheet.h"
+#include "tour/TourWalk.h"
 
 namespace fs = std::filesystem;
 

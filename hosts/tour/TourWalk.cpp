@@ -1,4 +1,4 @@
-#include "TourWalk.h"
+#include "tour/TourWalk.h"
 
 #include <cstdio>
 

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "GameFixture.h"
-#include "GameState.h"
-#include "NativeEntries.h"
+#include "app/CoreEntries.h"
+#include "app/GameState.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Image.h"

@@ -5,8 +5,8 @@
 #include <climits>
 
 #include "GameFixture.h"
-#include "GameState.h"
-#include "ViewScaling.h"
+#include "app/GameState.h"
+#include "app/ViewScaling.h"
 #include "engine/Director.h"
 
 namespace {

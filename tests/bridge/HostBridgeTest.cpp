@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "GameFixture.h"
-#include "GoogleAnalytics.h"
-#include "HostCallbacks.h"
-#include "HostMethods.h"
-#include "demoClass.h"
+#include "bridge/GoogleAnalytics.h"
+#include "bridge/HostCallbacks.h"
+#include "bridge/HostMethods.h"
+#include "bridge/demoClass.h"
 #include "engine/MessageBox.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "HostMethods.h"
-#include "HostOverlay.h"
-#include "HostRoles.h"
 #include "LogCapture.h"
 #include "TestPaths.h"
+#include "bridge/HostMethods.h"
+#include "desktop/HostOverlay.h"
+#include "desktop/HostRoles.h"
 #include "engine/FileUtils.h"
 
 using desktop::HostOverlay;

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "PlayOptions.h"
+#include "desktop/PlayOptions.h"
 
 using desktop::parsePlayOptions;
 

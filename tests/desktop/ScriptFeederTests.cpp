@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include "HostKeys.h"
-#include "ScriptFeeder.h"
+#include "desktop/HostKeys.h"
+#include "desktop/ScriptFeeder.h"
 
 using desktop::ScriptFeeder;
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "HostOverlay.h"
 #include "TestPaths.h"
+#include "desktop/HostOverlay.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 

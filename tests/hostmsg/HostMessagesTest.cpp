@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "HostMessages.h"
 #include "engine/Layer.h"
+#include "hostmsg/HostMessages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "GameFixture.h"
-#include "NativeEntries.h"
+#include "app/CoreEntries.h"
 #include "engine/Director.h"
 #include "engine/HeadlessGL.h"
 #include "engine/JniServices.h"

@@ -2,11 +2,11 @@
 // main menu, and the snow that piles up moves.
 #include <gtest/gtest.h>
 
-#include "GoogleAnalytics.h"
-#include "HostMessages.h"
 #include "MenusFixture.h"
+#include "bridge/GoogleAnalytics.h"
 #include "engine/Director.h"
-#include "level_sel.h"
+#include "hostmsg/HostMessages.h"
+#include "menus/level_sel.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // character select and its ten-second snow and wire cycle.
 #include <gtest/gtest.h>
 
-#include "GameState.h"
 #include "MenusFixture.h"
-#include "ViewScaling.h"
+#include "app/GameState.h"
+#include "app/ViewScaling.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "engine/TransitionPageTurn.h"

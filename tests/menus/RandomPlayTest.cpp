@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "HostCallbacks.h"
-#include "HostMessages.h"
 #include "MenusFixture.h"
-#include "NativeEntries.h"
-#include "ViewScaling.h"
+#include "app/CoreEntries.h"
+#include "app/ViewScaling.h"
+#include "bridge/HostCallbacks.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "hostmsg/HostMessages.h"
 
 namespace {
 

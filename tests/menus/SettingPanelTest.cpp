@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "GameState.h"
 #include "MenusFixture.h"
 #include "ReplayFixture.h"
-#include "ScreenSnapshot.h"
+#include "app/GameState.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
+#include "picture/ScreenSnapshot.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <fstream>
 
 #include "EngineFixture.h"
-#include "ScreenSnapshot.h"
 #include "TestPaths.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
+#include "picture/ScreenSnapshot.h"
 
 namespace {
 

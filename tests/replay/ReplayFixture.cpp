@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "ReplayRunner.h"
-#include "ScriptParser.h"
 #include "TestLayer.h"
 #include "TestPaths.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "replay/ReplayRunner.h"
+#include "replay/ScriptParser.h"
 
 namespace replay_testing {
 namespace {

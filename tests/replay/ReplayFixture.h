@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ReplayApp.h"
-#include "ReplayOptions.h"
+#include "replay/ReplayApp.h"
+#include "replay/ReplayOptions.h"
 
 namespace replay_testing {
 

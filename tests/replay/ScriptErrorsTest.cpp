@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "ReplayFixture.h"
-#include "ReplayRunner.h"
 #include "TestPaths.h"
+#include "replay/ReplayRunner.h"
 
 namespace {
 

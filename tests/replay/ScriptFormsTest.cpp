@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ReplayFixture.h"
-#include "ScriptParser.h"
+#include "replay/ScriptParser.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "HostMethods.h"
-#include "NativeEntries.h"
 #include "TestPaths.h"
+#include "app/CoreEntries.h"
+#include "bridge/HostMethods.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"

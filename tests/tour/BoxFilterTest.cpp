@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "BoxFilter.h"
-#include "ImagePixel.h"
+#include "tour/BoxFilter.h"
+#include "tour/ImagePixel.h"
 
 namespace {
 

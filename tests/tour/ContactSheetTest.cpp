@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ContactSheet.h"
-#include "ImagePixel.h"
 #include "TestPaths.h"
+#include "tour/ContactSheet.h"
+#include "tour/ImagePixel.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "ContactSheet.h"
-#include "ReplayOptions.h"
-#include "ScriptParser.h"
 #include "TestPaths.h"
-#include "TourCommand.h"
-#include "TourWalk.h"
 #include "engine/Image.h"
+#include "replay/ReplayOptions.h"
+#include "replay/ScriptParser.h"
+#include "tour/ContactSheet.h"
+#include "tour/TourCommand.h"
+#include "tour/TourWalk.h"
 
 namespace fs = std::filesystem;
 

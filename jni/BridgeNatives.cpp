@@ -1,9 +1,9 @@
-#include "BridgeNatives.h"
+#include "jni/BridgeNatives.h"
 
-#include "HostCallbacks.h"
-#include "HostMessages.h"
-#include "ViewScaling.h"
+#include "app/ViewScaling.h"
+#include "bridge/HostCallbacks.h"
 #include "engine/JavaText.h"
+#include "hostmsg/HostMessages.h"
 
 namespace bridge {
 namespace {

@@ -1,16 +1,16 @@
-#include "NativeEntries.h"
+#include "app/CoreEntries.h"
 
 #include <memory>
 
-#include "GameApp.h"
-#include "GameState.h"
-#include "HostMessages.h"
+#include "app/GameApp.h"
+#include "app/GameState.h"
 #include "engine/Director.h"
 #include "engine/HeadlessGL.h"
 #include "engine/JniServices.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Renderer.h"
 #include "engine/TextureCache.h"
+#include "hostmsg/HostMessages.h"
 
 namespace native_entry {
 namespace {

@@ -1,4 +1,4 @@
-#include "HostMessages.h"
+#include "hostmsg/HostMessages.h"
 
 #include <algorithm>
 #include <vector>

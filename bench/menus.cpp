@@ -27,14 +27,14 @@ constexpr float kMenuPlay[] = {508, 280};
 
 void frames(int n) {
     for (int i = 0; i < n; ++i)
-        engine::Director::instance().mainLoop();
+        core::frame();
 }
 
 void tap(const float (&design)[2]) {
-    engine::Director& director = engine::Director::instance();
-    const float x = design[0], y = float(kHeight) - design[1];
-    director.handleTouch(engine::TouchPhase::Began, 0, x, y);
-    director.handleTouch(engine::TouchPhase::Ended, 0, x, y);
+    const engine::Vec2 at =
+        core::designToSurface({design[0], design[1]}, float(kWidth), float(kHeight));
+    core::touch(engine::TouchPhase::Began, 0, at.x, at.y);
+    core::touch(engine::TouchPhase::Ended, 0, at.x, at.y);
 }
 
 void openMainMenu() {
@@ -47,18 +47,16 @@ class Game {
     Game() : dataDir_(testing_support::makeTempDir("bench-menus")) {
         engine::setLogSink([](const std::string&) {});
         engine::setPlatformLogSink([](const std::string&, const std::string&) {});
-        engine::FileUtils::instance().setWritablePath(dataDir_);
-        engine::FileUtils::instance().setAssetRoot(testing_support::assetsDir());
-        engine::SettingsStore::instance().reset();
-        native_entry::onLoad(nullptr);
+        core::setPaths(dataDir_, testing_support::assetsDir());
+        core::onLoad(nullptr);
         gl_ = engine::HeadlessGL::create(kWidth, kHeight);
         if (!gl_) return;
         engine::Director::instance().setScreenFramebuffer(gl_->framebuffer());
-        ok_ = native_entry::nativeInit(kWidth, kHeight);
+        ok_ = core::nativeInit(kWidth, kHeight);
         frames(1);
     }
     ~Game() {
-        native_entry::shutdown();
+        core::shutdown();
         std::filesystem::remove_all(dataDir_);
     }
     bool ok() const { return ok_; }

@@ -1,31 +1,29 @@
 #include "jni/BridgeNatives.h"
 
-#include "app/ViewScaling.h"
-#include "bridge/HostCallbacks.h"
+#include "app/CoreEntries.h"
 #include "engine/JavaText.h"
-#include "hostmsg/HostMessages.h"
 
 namespace bridge {
 namespace {
 
 void adAvailable(JNIEnv*, jclass) {
-    isAdColonyAdAvailable();
+    core::adAvailable();
 }
 
 void videoShown(JNIEnv*, jclass) {
-    AdColonyVideoShown();
+    core::videoShown();
 }
 
 void shareDone(JNIEnv*, jclass) {
-    saveShareCallback();
+    core::shareDone();
 }
 
 void scaleView(JNIEnv* env, jclass, jstring text) {
-    ScaleMyView(engine::javaText(env, text));
+    core::scale(engine::javaText(env, text));
 }
 
 void hostMessage(JNIEnv* env, jclass, jstring text) {
-    hostmsg::handleMessage(engine::javaText(env, text));
+    core::message(engine::javaText(env, text));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "jni/RendererNatives.h"
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    jint version = native_entry::onLoad(vm);
+    jint version = core::onLoad(vm);
     engine::JniServices::instance().setBackend(engine::makeJavaJniBackend(vm));
     void* env = nullptr;
     if (vm->GetEnv(&env, version) != JNI_OK) {

@@ -4,15 +4,21 @@
 
 #include "app/GameApp.h"
 #include "app/GameState.h"
+#include "app/ViewScaling.h"
+#include "bridge/HostCallbacks.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/HeadlessGL.h"
 #include "engine/JniServices.h"
+#include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Renderer.h"
+#include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
 #include "hostmsg/HostMessages.h"
 
-namespace native_entry {
+namespace core {
 namespace {
 
 constexpr const char* kComeToForeground = "event_come_to_foreground";
@@ -52,6 +58,14 @@ int onLoad(void* javaVM) {
     return kJniVersion;
 }
 
+bool setPaths(const std::string& writable, const std::string& assets) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    if (!files.setWritablePath(writable)) return false;
+    files.setAssetRoot(assets);
+    engine::SettingsStore::instance().reset();
+    return true;
+}
+
 bool nativeInit(int width, int height) {
     if (!ensureContext(width, height)) return false;
     engine::Director& director = engine::Director::instance();
@@ -66,18 +80,71 @@ bool nativeInit(int width, int height) {
     return true;
 }
 
-void shutdown() {
+void frame() {
+    engine::Director::instance().mainLoop();
+}
+
+void touch(engine::TouchPhase phase, int id, float x, float y) {
+    engine::Director::instance().handleTouch(phase, id, x, y);
+}
+
+void backKey() {
+    engine::Director::instance().handleBackKey();
+}
+
+void pause() {
+    if (auto* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
+}
+
+void resume() {
+    if (auto* app = engine::Application::sharedApplication()) app->applicationWillEnterForeground();
+}
+
+void message(const std::string& text) {
+    const hostmsg::Outcome outcome = hostmsg::deliverMessage(text);
+    if (outcome != hostmsg::Outcome::Delivered)
+        engine::log("host message dropped (%s): %s", hostmsg::outcomeText(outcome), text.c_str());
+}
+
+void scale(const std::string& text) {
+    ScaleMyView(text);
+}
+
+void adAvailable() {
+    isAdColonyAdAvailable();
+}
+
+void videoShown() {
+    AdColonyVideoShown();
+}
+
+void shareDone() {
+    saveShareCallback();
+}
+
+void resetProcessState() {
     engine::Director::instance().reset();
     hostmsg::clearRegistrations();
+    engine::NotificationCenter::instance().clear();
     application().reset();
     resetGameState();
+    engine::TextureCache::instance().reset();
+    engine::AudioEngine::instance().reset();
+}
+
+void shutdown() {
+    resetProcessState();
     if (ownContext()) {
-        // The textures and shaders die with our context; a later launch makes them afresh.
-        engine::TextureCache::instance().reset();
+        // The shaders die with our context; a later launch makes them afresh.
         engine::Renderer::instance().forgetContext();
         delete ownContext();
         ownContext() = nullptr;
     }
 }
 
-}  // namespace native_entry
+engine::Vec2 designToSurface(engine::Vec2 design, float surfaceWidth, float surfaceHeight) {
+    const engine::Size d = engine::Director::kDesignSize;
+    return {design.x * surfaceWidth / d.width, (d.height - design.y) * surfaceHeight / d.height};
+}
+
+}  // namespace core

@@ -69,4 +69,8 @@ size_t NotificationCenter::observerCount(const std::string& name) const {
                       [&](const Observer& observer) { return observer.name == name; }));
 }
 
+void NotificationCenter::clear() {
+    observers_.clear();
+}
+
 }  // namespace engine

@@ -51,13 +51,33 @@ void AddSelector(const std::string& group, const std::string& name, Selector sel
     registrations().push_back({group, name, std::move(selector), std::move(watched)});
 }
 
-bool handleMessage(const std::string& text) {
+const char* outcomeText(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Delivered:
+            return "delivered";
+        case Outcome::NotJson:
+            return "not JSON";
+        case Outcome::NotAnObject:
+            return "not a JSON object";
+        case Outcome::NoName:
+            return "no calling_method_name";
+        case Outcome::NoReceiver:
+            return "no receiver for its calling_method_name";
+    }
+    return "?";
+}
+
+Outcome deliverMessage(const std::string& text) {
     json_error_t error;
     json_t* message = json_loadb(text.data(), text.size(), 0, &error);
-    if (!message) return false;
+    if (!message) return Outcome::NotJson;
+    Outcome outcome = Outcome::NoReceiver;
     const char* name = json_string_value(json_object_get(message, "calling_method_name"));
-    bool delivered = false;
-    if (name) {
+    if (!json_is_object(message)) {
+        outcome = Outcome::NotAnObject;
+    } else if (!name) {
+        outcome = Outcome::NoName;
+    } else {
         dropDead();
         for (const Registration& r : registrations()) {
             if (r.name != name) continue;
@@ -68,12 +88,12 @@ bool handleMessage(const std::string& text) {
             engine::Node* node = target.get();
             node->runAction(engine::Sequence::create(
                 engine::CallFunc::create([node, selector, data] { selector(node, data); })));
-            delivered = true;
+            outcome = Outcome::Delivered;
             break;
         }
     }
     json_decref(message);
-    return delivered;
+    return outcome;
 }
 
 size_t registrationCount() {

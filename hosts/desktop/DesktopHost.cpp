@@ -4,19 +4,14 @@
 #include <filesystem>
 
 #include "app/CoreEntries.h"
-#include "app/ViewScaling.h"
-#include "bridge/HostCallbacks.h"
 #include "desktop/DesktopAudio.h"
 #include "desktop/FramePacer.h"
-#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/JniServices.h"
 #include "engine/MessageBox.h"
 #include "engine/Renderer.h"
-#include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
-#include "hostmsg/HostMessages.h"
 #include "replay/GameReplayApp.h"
 #include "replay/ScreenShot.h"
 #include "replay/TreeDump.h"
@@ -85,15 +80,11 @@ bool DesktopHost::prepareFolders() {
         return false;
     }
     std::filesystem::create_directories(data, error);
-    engine::FileUtils& files = engine::FileUtils::instance();
-    if (error || !files.setWritablePath(data)) {
+    if (error || !core::setPaths(data, options_.assets)) {
         errors_ << "play: cannot use the data folder '" << data << "'\n";
         return false;
     }
-    files.setAssetRoot(options_.assets);
-    // The store reads its file from this folder.
-    engine::SettingsStore::instance().reset();
-    console_ << "data folder: " << files.writablePath() << std::endl;
+    console_ << "data folder: " << engine::FileUtils::instance().writablePath() << std::endl;
     return true;
 }
 
@@ -115,11 +106,10 @@ bool DesktopHost::start() {
     });
     console_ << "keys: " << keyHelp() << std::endl;
 
-    native_entry::onLoad(nullptr);
+    core::onLoad(nullptr);
     coreStarted_ = true;
     const WindowSizes now = sizes();
-    if (!native_entry::nativeInit(now.pixelWidth, now.pixelHeight))
-        return fail("the core did not start");
+    if (!core::nativeInit(now.pixelWidth, now.pixelHeight)) return fail("the core did not start");
     engine::Director::instance().setOverlay(overlay_->node());
     return true;
 }
@@ -128,7 +118,7 @@ void DesktopHost::frame() {
     engine::Director& director = engine::Director::instance();
     // A stopped director draws nothing: the window keeps its last picture.
     const bool drawing = director.isAnimating();
-    director.mainLoop();
+    core::frame();
     roles_->tick();
     if (drawing) window_->present();
     ++frames_;
@@ -178,7 +168,7 @@ void DesktopHost::mouseButton(const SDL_MouseButtonEvent& button) {
             return;
         }
         fingerDown_ = true;
-        director.handleTouch(engine::TouchPhase::Began, 0, at.x, at.y);
+        core::touch(engine::TouchPhase::Began, 0, at.x, at.y);
         return;
     }
     if (clickTaken_) {
@@ -187,13 +177,13 @@ void DesktopHost::mouseButton(const SDL_MouseButtonEvent& button) {
     }
     if (!fingerDown_) return;
     fingerDown_ = false;
-    director.handleTouch(engine::TouchPhase::Ended, 0, at.x, at.y);
+    core::touch(engine::TouchPhase::Ended, 0, at.x, at.y);
 }
 
 void DesktopHost::mouseMotion(const SDL_MouseMotionEvent& motion) {
     if (!fingerDown_ || !(motion.state & SDL_BUTTON_LMASK)) return;
     const engine::Vec2 at = surfacePoint(motion.x, motion.y);
-    engine::Director::instance().handleTouch(engine::TouchPhase::Moved, 0, at.x, at.y);
+    core::touch(engine::TouchPhase::Moved, 0, at.x, at.y);
 }
 
 void DesktopHost::key(const SDL_KeyboardEvent& key) {
@@ -205,7 +195,7 @@ void DesktopHost::perform(HostAction action) {
     switch (action) {
         case HostAction::Back:
             console_ << "you: back key" << std::endl;
-            engine::Director::instance().handleBackKey();
+            core::backKey();
             return;
         case HostAction::LabelMessage:
             return sendMessage(kLabelMessage);
@@ -213,11 +203,11 @@ void DesktopHost::perform(HostAction action) {
             return requestScale(kScaleRequest);
         case HostAction::AdAvailable:
             console_ << "you: a video advertisement is available" << std::endl;
-            isAdColonyAdAvailable();
+            core::adAvailable();
             return;
         case HostAction::VideoShown:
             console_ << "you: the video advertisement was shown" << std::endl;
-            AdColonyVideoShown();
+            core::videoShown();
             return;
         case HostAction::NewSurface:
             console_ << "you: new drawing surface" << std::endl;
@@ -228,12 +218,12 @@ void DesktopHost::perform(HostAction action) {
 
 void DesktopHost::sendMessage(const std::string& text) {
     console_ << "you: message " << text << std::endl;
-    hostmsg::handleMessage(text);
+    core::message(text);
 }
 
 void DesktopHost::requestScale(const std::string& text) {
     console_ << "you: view scale " << text << std::endl;
-    ScaleMyView(text);
+    core::scale(text);
 }
 
 bool DesktopHost::newSurface() {
@@ -241,7 +231,7 @@ bool DesktopHost::newSurface() {
     std::string error;
     if (!window_->recreateContext(error)) return fail(error);
     const WindowSizes now = sizes();
-    if (!native_entry::nativeInit(now.pixelWidth, now.pixelHeight))
+    if (!core::nativeInit(now.pixelWidth, now.pixelHeight))
         return fail("renderer initialisation failed on the new surface");
     return true;
 }
@@ -269,7 +259,7 @@ void DesktopHost::background() {
     if (inBackground_) return;
     inBackground_ = true;
     console_ << "you: background" << std::endl;
-    if (auto* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
+    core::pause();
 }
 
 void DesktopHost::foreground() {
@@ -277,7 +267,7 @@ void DesktopHost::foreground() {
     if (!inBackground_) return;
     inBackground_ = false;
     console_ << "you: foreground" << std::endl;
-    if (auto* app = engine::Application::sharedApplication()) app->applicationWillEnterForeground();
+    core::resume();
 }
 
 void DesktopHost::hostEvent(const SDL_UserEvent& user) {
@@ -288,7 +278,7 @@ void DesktopHost::hostEvent(const SDL_UserEvent& user) {
         case HostEventCode::Scale:
             return requestScale(text);
         case HostEventCode::ShareDone:
-            saveShareCallback();
+            core::shareDone();
             return;
         case HostEventCode::Shot:
             return shot(text);
@@ -312,7 +302,7 @@ void DesktopHost::shot(const std::string& name) {
 
 void DesktopHost::finish() {
     if (coreStarted_) {
-        native_entry::shutdown();
+        core::shutdown();
         coreStarted_ = false;
     }
     feeder_.reset();

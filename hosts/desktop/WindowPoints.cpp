@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Director.h"
+#include "app/CoreEntries.h"
 
 namespace desktop {
 
@@ -12,9 +12,8 @@ engine::Vec2 windowToSurface(int x, int y, const WindowSizes& s) {
 }
 
 SDL_Point designToWindow(engine::Vec2 p, const WindowSizes& s) {
-    const engine::Size design = engine::Director::kDesignSize;
-    return {int(std::lround(p.x * float(s.width) / design.width)),
-            int(std::lround((design.height - p.y) * float(s.height) / design.height))};
+    const engine::Vec2 at = core::designToSurface(p, float(s.width), float(s.height));
+    return {int(std::lround(at.x)), int(std::lround(at.y))};
 }
 
 }  // namespace desktop

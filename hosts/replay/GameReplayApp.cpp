@@ -2,11 +2,7 @@
 
 #include "app/CoreEntries.h"
 #include "app/GameState.h"
-#include "app/ViewScaling.h"
-#include "bridge/HostCallbacks.h"
 #include "bridge/HostMethods.h"
-#include "engine/Application.h"
-#include "hostmsg/HostMessages.h"
 
 namespace replay {
 
@@ -19,43 +15,43 @@ std::vector<HostMethod> GameReplayApp::hostMethods() const {
 
 bool GameReplayApp::initRenderer(int width, int height) {
     if (!loaded_) {
-        native_entry::onLoad(nullptr);
+        core::onLoad(nullptr);
         loaded_ = true;
     }
-    return native_entry::nativeInit(width, height);
+    return core::nativeInit(width, height);
 }
 
 void GameReplayApp::finish() {
-    native_entry::shutdown();
+    core::shutdown();
     loaded_ = false;
 }
 
 void GameReplayApp::message(const std::string& text) {
-    hostmsg::handleMessage(text);
+    core::message(text);
 }
 
 void GameReplayApp::scale(const std::string& text) {
-    ScaleMyView(text);
+    core::scale(text);
 }
 
 void GameReplayApp::adAvailable() {
-    isAdColonyAdAvailable();
+    core::adAvailable();
 }
 
 void GameReplayApp::videoShown() {
-    AdColonyVideoShown();
+    core::videoShown();
 }
 
 void GameReplayApp::shareDone() {
-    saveShareCallback();
+    core::shareDone();
 }
 
 void GameReplayApp::background() {
-    if (auto* app = engine::Application::sharedApplication()) app->applicationDidEnterBackground();
+    core::pause();
 }
 
 void GameReplayApp::foreground() {
-    if (auto* app = engine::Application::sharedApplication()) app->applicationWillEnterForeground();
+    core::resume();
 }
 
 json_t* GameReplayApp::globals() const {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "engine/AudioEngine.h"
+#include "app/CoreEntries.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
@@ -102,9 +102,7 @@ bool ReplayRunner::fail(const std::string& message) {
 }
 
 void ReplayRunner::startOver() {
-    engine::Director::instance().reset();
-    engine::AudioEngine::instance().reset();
-    engine::TextureCache::instance().reset();
+    core::resetProcessState();
 }
 
 bool ReplayRunner::start() {
@@ -114,11 +112,8 @@ bool ReplayRunner::start() {
         if (freshDataFolder_.empty()) return fail("cannot make a data folder");
         data = freshDataFolder_;
     }
-    engine::FileUtils& files = engine::FileUtils::instance();
-    if (!files.setWritablePath(data)) return fail("cannot use the data folder '" + data + "'");
-    files.setAssetRoot(options_.assets);
-    // The store reads its file again, from this run's folder.
-    engine::SettingsStore::instance().reset();
+    if (!core::setPaths(data, options_.assets))
+        return fail("cannot use the data folder '" + data + "'");
 
     gl_ = engine::HeadlessGL::create(options_.surfaceWidth, options_.surfaceHeight);
     if (!gl_) return fail("no headless GL context");
@@ -128,20 +123,15 @@ bool ReplayRunner::start() {
     return true;
 }
 
-engine::Vec2 ReplayRunner::surfacePixel(engine::Vec2 p) const {
-    const engine::Size design = engine::Director::kDesignSize;
-    return {p.x * float(options_.surfaceWidth) / design.width,
-            (design.height - p.y) * float(options_.surfaceHeight) / design.height};
-}
-
 void ReplayRunner::touch(engine::TouchPhase phase, engine::Vec2 designPoint) {
-    engine::Vec2 pixel = surfacePixel(designPoint);
-    engine::Director::instance().handleTouch(phase, 0, pixel.x, pixel.y);
+    const engine::Vec2 pixel = core::designToSurface(designPoint, float(options_.surfaceWidth),
+                                                     float(options_.surfaceHeight));
+    core::touch(phase, 0, pixel.x, pixel.y);
 }
 
 void ReplayRunner::runFrames(long count) {
     for (long i = 0; i < count; ++i)
-        engine::Director::instance().mainLoop();
+        core::frame();
 }
 
 void ReplayRunner::drag(const ScriptCommand& command) {
@@ -208,7 +198,7 @@ bool ReplayRunner::execute(const ScriptCommand& command) {
             runFrames(long(n[0]));
             break;
         case CommandKind::Back:
-            director.handleBackKey();
+            core::backKey();
             break;
         case CommandKind::Message:
             app_.message(command.text);
@@ -245,8 +235,7 @@ bool ReplayRunner::execute(const ScriptCommand& command) {
 void ReplayRunner::finish() {
     // Scenes and textures go while their GL context still exists.
     app_.finish();
-    engine::Director::instance().reset();
-    engine::TextureCache::instance().removeAllTextures();
+    core::resetProcessState();
     gl_.reset();
     if (!freshDataFolder_.empty()) {
         std::error_code ignored;

@@ -38,9 +38,6 @@ class ReplayRunner {
     // The whole run, start to tear-down; the exit status.
     int run(const std::vector<ScriptCommand>& commands);
 
-    // A point in design units (origin bottom left) as surface pixels (origin top left).
-    engine::Vec2 surfacePixel(engine::Vec2 designPoint) const;
-
   private:
     void startOver();
     bool start();

@@ -46,7 +46,7 @@ TEST_F(Launch, OverwritesAViewScaleThatAnEarlierRunStored) {
 }
 
 TEST_F(Launch, LoadingTheLibraryAsksForJni14) {
-    EXPECT_EQ(native_entry::onLoad(nullptr), 0x10004);
+    EXPECT_EQ(core::onLoad(nullptr), 0x10004);
 }
 
 TEST_F(Launch, StartsWithSoundOnWhateverTheLastRunLeft) {
@@ -61,7 +61,7 @@ TEST_F(Launch, StartsWithSoundOnWhateverTheLastRunLeft) {
     cat_dressup_background = 4;
     cat_dressup_sunglass = cat_dressup_scaf = cat_dressup_dress = 2;
     cat_dressup_toy = cat_dressup_shoes = 2;
-    native_entry::shutdown();  // as a new process
+    core::shutdown();  // as a new process
     launch();
     EXPECT_EQ(sound_On_Off, 1);
     EXPECT_EQ(Level_Maintain, 0);
@@ -126,7 +126,7 @@ class SurfaceRecreation : public GameTest {
         gl = engine::HeadlessGL::create(width, height);
         ASSERT_TRUE(gl);
         engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
-        ASSERT_TRUE(native_entry::nativeInit(width, height));
+        ASSERT_TRUE(core::nativeInit(width, height));
     }
 };
 

@@ -18,29 +18,29 @@ class NativeInitContext : public testing_support::GameTest {
   protected:
     void loadWithoutHost() {
         engine::JniServices::instance().setBackend(nullptr);
-        ASSERT_EQ(native_entry::onLoad(nullptr), native_entry::kJniVersion);
+        ASSERT_EQ(core::onLoad(nullptr), core::kJniVersion);
     }
 };
 
 TEST_F(NativeInitContext, AHostWithoutAContextGetsTheCoresOwn) {
     ASSERT_FALSE(engine::HeadlessGL::isContextCurrent());
     loadWithoutHost();
-    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    ASSERT_TRUE(core::nativeInit(kWidth, kHeight));
     EXPECT_TRUE(engine::HeadlessGL::isContextCurrent());
     // The screen is an offscreen framebuffer of ours, not the missing window's.
     EXPECT_NE(engine::Renderer::instance().screenFramebuffer(), 0u);
     frames(2);
     EXPECT_EQ(runningLayer(), "SplashActivity");
 
-    native_entry::shutdown();
+    core::shutdown();
     EXPECT_FALSE(engine::HeadlessGL::isContextCurrent());
 }
 
 TEST_F(NativeInitContext, TheCoresOwnContextOutlivesASecondStart) {
     loadWithoutHost();
-    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    ASSERT_TRUE(core::nativeInit(kWidth, kHeight));
     unsigned screen = engine::Renderer::instance().screenFramebuffer();
-    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    ASSERT_TRUE(core::nativeInit(kWidth, kHeight));
     EXPECT_EQ(engine::Renderer::instance().screenFramebuffer(), screen);
     frames(1);
     EXPECT_EQ(runningLayer(), "SplashActivity");
@@ -60,9 +60,9 @@ std::pair<int, int> screenBufferSize() {
 
 TEST_F(NativeInitContext, ASecondStartOfAnotherSizeGetsAnOwnContextOfThatSize) {
     loadWithoutHost();
-    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    ASSERT_TRUE(core::nativeInit(kWidth, kHeight));
     EXPECT_EQ(screenBufferSize(), std::make_pair(kWidth, kHeight));
-    ASSERT_TRUE(native_entry::nativeInit(kHeight, kWidth));
+    ASSERT_TRUE(core::nativeInit(kHeight, kWidth));
     EXPECT_EQ(screenBufferSize(), std::make_pair(kHeight, kWidth));
     frames(1);
     EXPECT_EQ(runningLayer(), "SplashActivity");
@@ -73,10 +73,10 @@ TEST_F(NativeInitContext, AHostsOwnContextIsKept) {
     ASSERT_TRUE(gl);
     engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
     loadWithoutHost();
-    ASSERT_TRUE(native_entry::nativeInit(kWidth, kHeight));
+    ASSERT_TRUE(core::nativeInit(kWidth, kHeight));
     EXPECT_EQ(engine::Renderer::instance().screenFramebuffer(), gl->framebuffer());
 
-    native_entry::shutdown();
+    core::shutdown();
     // Ending the game leaves the host's context alone.
     EXPECT_TRUE(engine::HeadlessGL::isContextCurrent());
 }

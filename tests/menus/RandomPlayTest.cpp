@@ -11,9 +11,6 @@
 
 #include "MenusFixture.h"
 #include "app/CoreEntries.h"
-#include "app/ViewScaling.h"
-#include "bridge/HostCallbacks.h"
-#include "engine/Application.h"
 #include "engine/Director.h"
 #include "hostmsg/HostMessages.h"
 
@@ -102,32 +99,31 @@ class RandomPlay : public testing_support::GameTest,
                 break;
             }
             case Step::BackKey:
-                engine::Director::instance().handleBackKey();
+                core::backKey();
                 break;
             case Step::Message:
-                hostmsg::handleMessage(kMessages[pick(std::size(kMessages))]);
+                core::message(kMessages[pick(std::size(kMessages))]);
                 break;
             case Step::Scale:
-                ScaleMyView(kScaleTexts[pick(std::size(kScaleTexts))]);
+                core::scale(kScaleTexts[pick(std::size(kScaleTexts))]);
                 break;
             case Step::AdAvailable:
-                isAdColonyAdAvailable();
+                core::adAvailable();
                 break;
             case Step::VideoShown:
-                AdColonyVideoShown();
+                core::videoShown();
                 break;
             case Step::ShareDone:
-                saveShareCallback();
+                core::shareDone();
                 break;
             case Step::Pause: {
-                engine::Application* app = engine::Application::sharedApplication();
-                app->applicationDidEnterBackground();
+                core::pause();
                 frames(int(pick(3)));
-                app->applicationWillEnterForeground();
+                core::resume();
                 break;
             }
             case Step::Surface:
-                ASSERT_TRUE(native_entry::nativeInit(kSurfaceWidth, kSurfaceHeight));
+                ASSERT_TRUE(core::nativeInit(kSurfaceWidth, kSurfaceHeight));
                 break;
         }
     }

@@ -26,24 +26,20 @@ std::string valueText(const engine::JniValue& value) {
 
 // Design points to the pixels of the surface the game was launched on.
 void touch(engine::TouchPhase phase, float x, float y) {
-    engine::Director& director = engine::Director::instance();
-    const engine::Size design = engine::Director::kDesignSize;
-    director.handleTouch(phase, 0, x * float(director.surfaceWidth()) / design.width,
-                         (design.height - y) * float(director.surfaceHeight()) / design.height);
+    const engine::Director& director = engine::Director::instance();
+    const engine::Vec2 pixel = core::designToSurface({x, y}, float(director.surfaceWidth()),
+                                                     float(director.surfaceHeight()));
+    core::touch(phase, 0, pixel.x, pixel.y);
 }
 
 }  // namespace
 
 void GameTest::SetUp() {
-    engine::Director::instance().reset();
-    engine::TextureCache::instance().reset();
+    core::resetProcessState();
     dataDir = makeTempDir("game");
-    engine::FileUtils::instance().setWritablePath(dataDir);
-    engine::FileUtils::instance().setAssetRoot(assetsDir());
-    engine::SettingsStore::instance().reset();
+    ASSERT_TRUE(core::setPaths(dataDir, assetsDir()));
     engine::SettingsStore::instance().setObserver(
         [this](const engine::SettingsEvent& e) { store.push_back(e); });
-    engine::AudioEngine::instance().reset();
     engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingAudioBackend>(
         [this](const engine::AudioEvent& e) { audio.push_back(e); }));
     engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
@@ -71,17 +67,16 @@ void GameTest::launchOnSurface(int width, int height, const std::vector<std::str
         });
     }
     engine::JniServices::instance().setBackend(host);
-    ASSERT_EQ(native_entry::onLoad(nullptr), native_entry::kJniVersion);
+    ASSERT_EQ(core::onLoad(nullptr), core::kJniVersion);
     gl = engine::HeadlessGL::create(width, height);
     ASSERT_TRUE(gl) << "no headless GL context";
     engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
-    ASSERT_TRUE(native_entry::nativeInit(width, height));
+    ASSERT_TRUE(core::nativeInit(width, height));
     frames(1);
 }
 
 void GameTest::TearDown() {
-    native_entry::shutdown();
-    engine::TextureCache::instance().removeAllTextures();
+    core::shutdown();
     engine::Director::instance().loseContext();
     gl.reset();
     engine::JniServices::instance().setBackend(nullptr);
@@ -94,7 +89,7 @@ void GameTest::TearDown() {
 
 void GameTest::frames(int n) {
     for (int i = 0; i < n; ++i)
-        engine::Director::instance().mainLoop();
+        core::frame();
 }
 
 void GameTest::seconds(float s) {

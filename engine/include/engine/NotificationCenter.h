@@ -35,6 +35,8 @@ class NotificationCenter {
     void setPostHook(NotificationPostHook hook) { postHook_ = std::move(hook); }
 
     size_t observerCount(const std::string& name) const;
+    // Every observer gone (the post hook stays): for hosts that start over.
+    void clear();
 
   private:
     struct Observer {

@@ -35,10 +35,23 @@ void AddSelector(const std::string& group, const std::string& name,
         target);
 }
 
+// What became of a host message.
+enum class Outcome {
+    Delivered,  // a delivery to the first live registration of its name was started
+    NotJson,    // the text does not parse
+    NotAnObject,
+    NoName,      // no "calling_method_name" text
+    NoReceiver,  // nothing live is registered under the name
+};
+const char* outcomeText(Outcome outcome);
+
 // The host's message: {"calling_method_name": NAME, "calling_method_params": ANY}. The first
-// live registration of NAME gets it; text that does not parse, or names nothing registered,
-// is dropped. True when a delivery was started.
-bool handleMessage(const std::string& text);
+// live registration of NAME gets it; anything else is dropped.
+Outcome deliverMessage(const std::string& text);
+// True when a delivery was started.
+inline bool handleMessage(const std::string& text) {
+    return deliverMessage(text) == Outcome::Delivered;
+}
 
 // Live registrations (tests, dumps), and forgetting them all (hosts that start over).
 size_t registrationCount();

@@ -1,7 +1,5 @@
 #include "app/SplashActivity.h"
 
-#include "app/SceneFactory.h"
-#include "app/TouchPoint.h"
 #include "bridge/demoClass.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -14,18 +12,8 @@ const SpriteLayout kPlayPicture{"play_portrait.png", {538, 203}};
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> SplashActivity::scene() {
-    return sceneWithLayer<SplashActivity>();
-}
-
-std::shared_ptr<SplashActivity> SplashActivity::create() {
-    return createLayer<SplashActivity>();
-}
-
 bool SplashActivity::init() {
-    setKeypadEnabled(true);
-    setTouchEnabled(true);
-    space_ = DesignSpace::fromDirector();
+    initScreen();
     demoClass::KivPromotion_HideMoreButton();
     // Only a landscape window has a layout; the launch configuration always gives one.
     if (space_.W > space_.H) {
@@ -35,24 +23,14 @@ bool SplashActivity::init() {
     return true;
 }
 
-void SplashActivity::storeTouchPoint(const engine::TouchSet& touches) {
-    if (auto point = touchPointIn(*this, touches)) touchPoint_ = *point;
-}
-
 void SplashActivity::touchesBegan(const engine::TouchSet& touches) {
-    storeTouchPoint(touches);
-}
-
-void SplashActivity::touchesMoved(const engine::TouchSet& touches) {
     storeTouchPoint(touches);
 }
 
 void SplashActivity::touchesEnded(const engine::TouchSet& touches) {
     storeTouchPoint(touches);
-    if (play_ && play_->boundingBox().containsPoint(touchPoint_)) {
-        engine::Director::instance().replaceScene(HelloWorld::scene());
+    if (play_ && play_->boundingBox().containsPoint(touchPoint_) && leaveAtOnce(HelloWorld::scene))
         engine::log("method called");
-    }
     engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", double(touchPoint_.x), double(touchPoint_.y));
 }
 

@@ -1,7 +1,6 @@
 #include "menus/HelloWorld.h"
 
 #include "app/GameState.h"
-#include "app/SceneFactory.h"
 #include "bridge/GoogleAnalytics.h"
 #include "bridge/demoClass.h"
 #include "engine/Log.h"
@@ -31,18 +30,8 @@ constexpr const char* kScreenName = "Velmora_HelloWorld";
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> HelloWorld::scene() {
-    return sceneWithLayer<HelloWorld>();
-}
-
-std::shared_ptr<HelloWorld> HelloWorld::create() {
-    return createLayer<HelloWorld>();
-}
-
 bool HelloWorld::init() {
-    setKeypadEnabled(true);
-    setTouchEnabled(true);
-    space_ = DesignSpace::fromDirector();
+    initScreen();
 
     background_ = addLayoutSprite(*this, space_, kBackground);
     buildDrift(kDrifts, kDriftSeconds);

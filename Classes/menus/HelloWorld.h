@@ -9,10 +9,8 @@
 #include "engine/Sprite.h"
 #include "menus/MenuScreen.h"
 
-class HelloWorld : public MenuScreen {
+class HelloWorld : public ScreenClass<HelloWorld, MenuScreen> {
   public:
-    static std::shared_ptr<engine::Scene> scene();
-    static std::shared_ptr<HelloWorld> create();
     bool init();
 
     const char* className() const override { return "HelloWorld"; }

@@ -1,7 +1,6 @@
 #include "menus/level_sel.h"
 
 #include "app/GameState.h"
-#include "app/SceneFactory.h"
 #include "bridge/GoogleAnalytics.h"
 #include "bridge/HostSelectors.h"
 #include "bridge/demoClass.h"
@@ -29,21 +28,11 @@ constexpr const char* kScreenName = "Velmora_level_sel";
 
 }  // namespace
 
-std::shared_ptr<engine::Scene> level_sel::scene() {
-    return sceneWithLayer<level_sel>();
-}
-
-std::shared_ptr<level_sel> level_sel::create() {
-    return createLayer<level_sel>();
-}
-
 bool level_sel::init() {
     // Asked for before anything is drawn.
     demoClass::ShowFullScreenAd();
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    setKeypadEnabled(true);
-    setTouchEnabled(true);
-    space_ = DesignSpace::fromDirector();
+    initScreen();
 
     background_ = addLayoutSprite(*this, space_, kBackground);
     santaMan_ = addLayoutSprite(*this, space_, kSantaMan);

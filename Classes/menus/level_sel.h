@@ -8,10 +8,8 @@
 #include "hostmsg/HostMessages.h"
 #include "menus/MenuScreen.h"
 
-class level_sel : public MenuScreen {
+class level_sel : public ScreenClass<level_sel, MenuScreen> {
   public:
-    static std::shared_ptr<engine::Scene> scene();
-    static std::shared_ptr<level_sel> create();
     bool init();
 
     const char* className() const override { return "level_sel"; }

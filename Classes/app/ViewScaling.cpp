@@ -1,5 +1,6 @@
 #include "app/ViewScaling.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -28,7 +29,10 @@ int32_t leadingWholeNumber(std::string_view text) {
 }
 
 void ScaleMyView(std::string_view text) {
-    const int32_t n = leadingWholeNumber(text);
+    const int32_t asked = leadingWholeNumber(text);
+    // A percent outside 0..100 would flip the scene or stretch it far off the screen.
+    const int32_t n = std::clamp(asked, kLeastViewScale, kMostViewScale);
+    if (n != asked) engine::log("view scale %d clamped to %d", asked, n);
     ScalePixels = float(n);
     demoClass::ScaleMyView_Global();
     engine::log("%d View Scale", n);

@@ -8,5 +8,9 @@
 // number gives 0.
 int32_t leadingWholeNumber(std::string_view text);
 
-// Stores the number in ScalePixels and squeezes the running scene by it.
+// The percents a request may ask for; others are clamped into them.
+inline constexpr int32_t kLeastViewScale = 0, kMostViewScale = 100;
+
+// Stores the number, clamped into the percents above (logged when it was), in ScalePixels and
+// squeezes the running scene by it.
 void ScaleMyView(std::string_view text);

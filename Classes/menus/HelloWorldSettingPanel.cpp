@@ -167,13 +167,17 @@ void HelloWorld::share() {
     background_->setScaleY(space_.sy * kShareBackgroundStretch);
     play_->setPosition(space_.point(kOffScreen));
     HideSettingPanel();
-    takeScreenSnapshot(*this, true);
-    engine::log("Image Captured Successfully");
+    const bool saved = takeScreenSnapshot(*this, true);
+    // A picture that was not written is not handed to the share sheet.
+    if (saved)
+        engine::log("Image Captured Successfully");
+    else
+        engine::log("Image capture failed: %s was not written", snapshotPath().c_str());
     ShowSettingPanel();
     play_->setPosition(playPoint());
     background_->setScaleY(space_.sy);
 
-    demoClass::Open_Share_Sheet();
+    if (saved) demoClass::Open_Share_Sheet();
 }
 
 void HelloWorld::HideSettingPanel() {

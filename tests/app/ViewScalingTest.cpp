@@ -72,11 +72,30 @@ TEST_P(ViewScaleRatio, SqueezesTowardsTheTopEdgeWithTheBannerAtTheBottom) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, ViewScaleRatio,
-                         ::testing::Values(RatioCase{"100", 1.01f, true},
-                                           RatioCase{"99", 1.0f, false},
-                                           RatioCase{"90", kRatioFor90, true},
-                                           RatioCase{"no number", 0.01f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ViewScaleRatio,
+    ::testing::Values(RatioCase{"100", 1.01f, true}, RatioCase{"99", 1.0f, false},
+                      RatioCase{"90", kRatioFor90, true}, RatioCase{"no number", 0.01f, true},
+                      RatioCase{"-5", 0.01f, true}, RatioCase{"2147483647", 1.01f, true}));
+
+struct ClampCase {
+    const char* text;
+    const char* logLine;
+};
+
+class ViewScaleClamp : public ViewScale, public ::testing::WithParamInterface<ClampCase> {};
+
+TEST_P(ViewScaleClamp, APercentOutOfRangeIsClampedAndSaysSo) {
+    ScaleMyView(GetParam().text);
+    seconds(0.5f);
+    EXPECT_GT(running().getScaleY(), 0.0f) << "upright";
+    EXPECT_NE(std::find(logLines.begin(), logLines.end(), GetParam().logLine), logLines.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, ViewScaleClamp,
+                         ::testing::Values(ClampCase{"-5", "view scale -5 clamped to 0"},
+                                           ClampCase{"2147483647",
+                                                     "view scale 2147483647 clamped to 100"}));
 
 TEST_F(ViewScale, SqueezesTowardsTheBottomEdgeWithTheBannerAtTheTop) {
     engine::SettingsStore::instance().setBool("Ad_Gravity_Bottom", false);

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kProbe = "org/santasalon/probe/BackendProbe";
-constexpr jint kVersion = JNI_VERSION_1_4;
 
 // One VM for the whole process: a JVM cannot be created twice.
 class JavaJniBackendTest : public ::testing::Test {

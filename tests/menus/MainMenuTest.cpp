@@ -194,7 +194,7 @@ Vec2 oneFrameAlong(Vec2 from, Vec2 to) {
 
 TEST_F(MainMenu, WiresAndSnowJumpBackEveryTenSecondsAndStartOverFromTheCycleStart) {
     // Where every sprite is after the frames run so far, in each cycle of that many frames.
-    const auto expectAll = [this](auto where, const char* when) {
+    const auto expectAll = [](auto where, const char* when) {
         for (const DriftCase& c : kDrifts) {
             SCOPED_TRACE(std::string(when) + " " + c.image + " " + std::to_string(c.nth));
             const Vec2 at = sprite(c.image, c.nth).getPosition();

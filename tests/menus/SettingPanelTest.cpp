@@ -2,6 +2,8 @@
 // the share button with the picture it saves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 
@@ -266,6 +268,21 @@ TEST(SharePress, RunsItsStepsInOrderWithinThePress) {
                   "host hideMore", "effect play other button.mp3 loop=0 handle=2",
                   "textures remove-all", "snapshot Image_Save.png 1024x768 alpha=1 ok",
                   "log Image Captured Successfully", "host SaveImageAndroidJNI Image_Save.png"}));
+}
+
+TEST_F(SettingPanel, APictureThatCannotBeWrittenIsNeitherCalledCapturedNorShared) {
+    // A folder in the picture's place: no rename can replace it, whoever runs the test.
+    std::filesystem::create_directories(snapshotPath() + "/kept");
+    openPanel();
+    hostCalls.clear();
+    logLines.clear();
+    press(share());
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "Image Captured Successfully"), 0);
+    EXPECT_NE(std::find(logLines.begin(), logLines.end(),
+                        "Image capture failed: " + snapshotPath() + " was not written"),
+              logLines.end());
+    EXPECT_EQ(hostCallCount("SaveImageAndroidJNI Image_Save.png"), 0);
+    EXPECT_EQ(hostCallCount("hideMore"), 1) << "the rest of the press is as ever";
 }
 
 TEST_F(SettingPanel, TheSavedPictureHasNoPlayPictureNorPanelAndAStretchedBackground) {

@@ -13,7 +13,10 @@ constexpr int kPanelZ = 101;
 
 void MenusTest::SetUp() {
     GameTest::SetUp();
-    launch();
+    if (fullSizeSurface)
+        launch();
+    else
+        launchOnSurface(kQuickSurfaceWidth, kQuickSurfaceHeight);
 }
 
 void MenusTest::openMainMenu() {

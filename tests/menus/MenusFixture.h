@@ -22,9 +22,15 @@ constexpr int kSettingsTag = 1000, kSoundTag = 1002, kShareTag = 1003;
 constexpr int kPageTurnFrames = 30;  // 0.5 s
 constexpr const char* kChangeLabelMessage = R"({"calling_method_name":"ChangeLabelSelector"})";
 
+// Drawing in software is slow, and the drift's tests run hundreds of frames: the game runs on
+// a small surface unless a test reads the screen's pixels.
+inline constexpr int kQuickSurfaceWidth = 128, kQuickSurfaceHeight = 96;
+
 class MenusTest : public testing_support::GameTest {
   protected:
     void SetUp() override;
+    // Launches on a surface of the design size (1024 x 768) rather than the quick one.
+    bool fullSizeSurface = false;
 
     // From the splash to the main menu; the menu runs once a frame has passed.
     void openMainMenu();

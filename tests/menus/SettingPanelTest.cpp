@@ -35,6 +35,7 @@ constexpr float kBackgroundStretch = 1.3f;
 class SettingPanel : public MenusTest {
   protected:
     void SetUp() override {
+        fullSizeSurface = true;  // the saved picture is compared with the screen
         MenusTest::SetUp();
         openMainMenu();
     }

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -36,7 +38,7 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + kAtomicTemporaryInfix + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return failure("cannot create a temporary file beside " + path);
     ::fchmod(fd, 0644);
@@ -62,6 +64,25 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view bytes)
         ::close(dir);
     }
     return {true, {}};
+}
+
+size_t removeStaleTemporaries(const std::string& path, std::chrono::seconds minimumAge) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + kAtomicTemporaryInfix;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    size_t removed = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!entry.is_regular_file(error)) continue;
+        const auto changed = entry.last_write_time(error);
+        if (error || now - changed < minimumAge) continue;
+        if (fs::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 MenuItemImage::MenuItemImage(const std::string& normalImage, const std::string& selectedImage,
                              MenuCallback callback)
-    : callback_(std::move(callback)) {
+    : callback_(Bound<void(MenuItemImage*)>::ofHolder(std::move(callback))) {
     setAnchorPoint({0.5f, 0.5f});
     normal_ = Sprite::create(normalImage);
     normal_->setAnchorPoint({0, 0});
@@ -25,6 +25,14 @@ std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normalIm
                                                      const std::string& selectedImage,
                                                      MenuCallback callback) {
     return std::make_shared<MenuItemImage>(normalImage, selectedImage, std::move(callback));
+}
+
+std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normalImage,
+                                                     const std::string& selectedImage,
+                                                     const Node* owner, MenuCallback callback) {
+    auto item = create(normalImage, selectedImage);
+    item->setCallback(owner, std::move(callback));
+    return item;
 }
 
 void MenuItemImage::setEnabled(bool enabled) {
@@ -74,10 +82,10 @@ void MenuItemImage::unselected() {
 }
 
 void MenuItemImage::activate() {
-    if (!enabled_ || !callback_) return;
+    if (!enabled_ || !callback_.isLive()) return;
     // The callback may release this item (a scene change); keep it alive until it returns.
     auto self = shared_from_this();
-    MenuCallback callback = callback_;
+    Bound<void(MenuItemImage*)> callback = callback_;
     callback(this);
 }
 

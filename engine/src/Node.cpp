@@ -27,14 +27,7 @@ Node::~Node() {
     if (registered_) {
         ActionManager::instance().removeAllActionsFromTarget(this);
         Scheduler::instance().unscheduleAllForTarget(this);
-        for (auto& hook : deathHooks())
-            hook(this);
     }
-}
-
-std::vector<void (*)(Node*)>& Node::deathHooks() {
-    static std::vector<void (*)(Node*)> hooks;
-    return hooks;
 }
 
 void Node::setPosition(Vec2 p) {

@@ -12,11 +12,17 @@ Scheduler& Scheduler::instance() {
 Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key) {
     for (auto* list : {&timers_, &added_})
         for (auto& t : *list)
-            if (t.alive && t.target == target && t.key == key) return &t;
+            if (t.alive && t.callback.isLive() && t.target == target && t.key == key) return &t;
     return nullptr;
 }
 
 void Scheduler::schedule(Node* target, const std::string& key, TimerCallback callback,
+                         float interval, unsigned repeat, float delay) {
+    schedule(target, key, Bound<void(float)>::ofHolder(std::move(callback)), interval, repeat,
+             delay);
+}
+
+void Scheduler::schedule(Node* target, const std::string& key, Bound<void(float)> callback,
                          float interval, unsigned repeat, float delay) {
     if (target) target->markRegistered();
     if (Timer* t = find(target, key)) {
@@ -53,6 +59,10 @@ void Scheduler::update(float dt) {
     // Index loop: callbacks may schedule (into added_) or unschedule (mark dead).
     for (size_t i = 0; i < timers_.size(); ++i) {
         if (!timers_[i].alive || (timers_[i].target && !timers_[i].target->isRunning())) continue;
+        if (!timers_[i].callback.isLive()) {
+            timers_[i].alive = false;  // its callback's owner is gone
+            continue;
+        }
         timers_[i].elapsed += dt;
         if (!timers_[i].delayDone) {
             if (timers_[i].elapsed < timers_[i].delay - kTimeEpsilon) continue;
@@ -68,14 +78,14 @@ void Scheduler::update(float dt) {
         ++timers_[i].fired;
         if (last) timers_[i].alive = false;
         // Copy: the callback may replace this timer's own callback.
-        TimerCallback callback = timers_[i].callback;
+        Bound<void(float)> callback = timers_[i].callback;
         float interval = timers_[i].interval > 0 ? timers_[i].interval : dt;
         callback(interval);
     }
     updating_ = false;
     // A dead timer's callback may hold the last reference to a node, whose death walks these
     // lists: such callbacks die only once the lists are whole again.
-    std::vector<TimerCallback> dying;
+    std::vector<Bound<void(float)>> dying;
     for (auto* list : {&timers_, &added_})
         for (auto& t : *list)
             if (!t.alive) dying.push_back(std::move(t.callback));

@@ -3,6 +3,7 @@
 #include <jansson.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,9 @@
 
 namespace engine {
 namespace {
+
+// A temporary file this old belongs to no flush still running: flushes take milliseconds.
+constexpr std::chrono::seconds kStaleTemporaryAge{60};
 
 // JSON has no infinities or NaN, so those floats are kept as these strings.
 struct NonFiniteName {
@@ -124,8 +128,17 @@ void SettingsStore::load() {
     loadedFrom_ = path;
     values_.clear();
     if (path.empty()) return;  // no folder yet: memory only, flush reports the failure
+    if (size_t removed = removeStaleTemporaries(path, kStaleTemporaryAge))
+        log("settings: removed %zu temporary file(s) of unfinished saves beside %s", removed,
+            path.c_str());
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) return;
+    // Checked before reading: the whole file would be read and kept in memory.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kSettingsMaxFileBytes) {
+        setAside(path, "larger than " + std::to_string(kSettingsMaxFileBytes) + " bytes");
+        return;
+    }
     auto bytes = FileUtils::instance().readFile(path);
     if (!bytes) {
         setAside(path, "cannot be read");

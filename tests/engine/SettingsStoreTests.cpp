@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -10,6 +11,7 @@
 
 #include "LogCapture.h"
 #include "TestPaths.h"
+#include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
 
@@ -117,8 +119,13 @@ TEST_F(SettingsStoreTest, ObserverIsToldOfSetsAndFlushes) {
 
 struct CorruptCase {
     const char* what;
-    const char* bytes;
+    std::string bytes;
 };
+
+// Well-formed, so that only its size can be wrong with it.
+std::string oversizedSettings() {
+    return "{\"sound\": true" + std::string(engine::kSettingsMaxFileBytes, ' ') + "}";
+}
 
 void PrintTo(const CorruptCase& c, std::ostream* out) {
     *out << c.what;
@@ -128,7 +135,7 @@ class CorruptSettingsFile : public SettingsStoreTest,
                             public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(CorruptSettingsFile, IsSetAsideLoggedOnceAndTheStoreStartsEmpty) {
-    const std::string bytes = GetParam().bytes;
+    const std::string& bytes = GetParam().bytes;
     writeAll(file, bytes);
     LogCapture logs;
     SettingsStore store(folder);
@@ -152,8 +159,50 @@ INSTANTIATE_TEST_SUITE_P(Contents, CorruptSettingsFile,
                                            CorruptCase{"Array", "[true]"},
                                            CorruptCase{"StringValue", "{\"sound\": \"loud\"}"},
                                            CorruptCase{"NestedObject", "{\"sound\": {}}"},
-                                           CorruptCase{"FloatOutOfRange", "{\"level\": 1e40}"}),
+                                           CorruptCase{"FloatOutOfRange", "{\"level\": 1e40}"},
+                                           CorruptCase{"Oversized", oversizedSettings()}),
                          [](const auto& param) { return std::string(param.param.what); });
+
+struct TemporaryCase {
+    const char* what;
+    std::string name;  // beside the settings file
+    std::chrono::hours age;
+    bool removed;
+};
+
+void PrintTo(const TemporaryCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class LeftoverFile : public SettingsStoreTest,
+                     public ::testing::WithParamInterface<TemporaryCase> {};
+
+TEST_P(LeftoverFile, OnlyOldTemporariesOfTheStoreGoWhenItOpens) {
+    const TemporaryCase& c = GetParam();
+    const std::string leftover = folder + c.name;
+    writeAll(file, "{\"sound\": true}");
+    writeAll(leftover, "{\"half");
+    fs::last_write_time(leftover, fs::file_time_type::clock::now() - c.age);
+    SettingsStore store(folder);
+    EXPECT_TRUE(store.getBool("sound", false));
+    EXPECT_EQ(fs::exists(leftover), !c.removed);
+    EXPECT_EQ(readAll(file), "{\"sound\": true}");
+}
+
+const std::string kTemporaryName =
+    std::string(engine::kSettingsFileName) + engine::kAtomicTemporaryInfix + "a1B2c3";
+constexpr std::chrono::hours kOld{1}, kJustNow{0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LeftoverFile,
+    ::testing::Values(TemporaryCase{"OldTemporary", kTemporaryName, kOld, true},
+                      TemporaryCase{"TemporaryOfAFlushInProgress", kTemporaryName, kJustNow, false},
+                      TemporaryCase{"OtherFilesTemporary", "other.json.tmp-a1B2c3", kOld, false},
+                      TemporaryCase{
+                          "BareInfix",
+                          std::string(engine::kSettingsFileName) + engine::kAtomicTemporaryInfix,
+                          kOld, false}),
+    [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(SettingsStoreTest, FlushIntoAFolderThatCannotExistFailsAndLogs) {
     // Under a regular file no folder can be made, not even by root.

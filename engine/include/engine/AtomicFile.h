@@ -2,6 +2,8 @@
 // Whole-file replacement that never leaves a half-written file behind: the bytes go to a
 // temporary file beside the target, which is synced, renamed over the target, and the folder
 // synced. On any failure the old file stays as it was and the temporary file is removed.
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,5 +15,13 @@ struct WriteResult {
 };
 
 [[nodiscard]] WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// A temporary file is named `path` + this + six random characters.
+inline constexpr const char* kAtomicTemporaryInfix = ".tmp-";
+
+// Removes the temporary files beside `path` that writes killed before their end left behind,
+// those last changed at least `minimumAge` ago (a younger one may be another process's write in
+// progress). Returns how many went.
+size_t removeStaleTemporaries(const std::string& path, std::chrono::seconds minimumAge);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Bound.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 
@@ -21,12 +22,22 @@ class MenuItemImage : public Node {
     static std::shared_ptr<MenuItemImage> create(const std::string& normalImage,
                                                  const std::string& selectedImage,
                                                  MenuCallback callback = {});
+    // With a callback that belongs to `owner` (the layer whose code it runs): once the owner is
+    // released the item does nothing.
+    static std::shared_ptr<MenuItemImage> create(const std::string& normalImage,
+                                                 const std::string& selectedImage,
+                                                 const Node* owner, MenuCallback callback);
     const char* kind() const override { return "item"; }
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isSelected() const { return selected_; }
-    void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
+    void setCallback(MenuCallback callback) {
+        callback_ = Bound<void(MenuItemImage*)>::ofHolder(std::move(callback));
+    }
+    void setCallback(const Node* owner, MenuCallback callback) {
+        callback_ = Bound<void(MenuItemImage*)>(owner, std::move(callback));
+    }
     void setNormalImage(const std::string& fileName);
     void setSelectedImage(const std::string& fileName);
     // The picture shown now: the selected one while pressed.
@@ -42,7 +53,7 @@ class MenuItemImage : public Node {
   private:
     void showSelected(bool on);
     std::shared_ptr<Sprite> normal_, selectedSprite_;
-    MenuCallback callback_;
+    Bound<void(MenuItemImage*)> callback_;
     bool enabled_ = true, selected_ = false;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The scene-graph node: transform, visibility, opacity, z-order, tag and children.
-// Children are owned (shared_ptr); the parent link is a plain back pointer. A node's actions,
-// timers and observers die with it: the destructor unregisters them everywhere.
+// Children are owned (shared_ptr); the parent link is a plain back pointer. A node's actions
+// and timers die with it: the destructor unregisters them. A callback that belongs to a node
+// but runs elsewhere (on another node, in a registry) is bound to it with Bound.h.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,8 +107,6 @@ class Node : public std::enable_shared_from_this<Node> {
     // Called by the action manager and scheduler so that a node with nothing registered need not
     // search their tables when it dies.
     void markRegistered() { registered_ = true; }
-    // Other registries (observers, message targets) learn of a registered node's death here.
-    static std::vector<void (*)(Node*)>& deathHooks();
 
   protected:
     void transformChanged() { transformDirty_ = true; }

@@ -1,15 +1,16 @@
 #pragma once
 // Broadcasts by name: observers register under an owner pointer (used only as a key, never
-// dereferenced) and are called, in the order they registered, when the name is posted.
+// dereferenced) and are called, in the order they registered, when the name is posted. A node
+// owner's observers are bound to it (see Bound.h): they never run once it is released.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/Bound.h"
 
-class Node;
+namespace engine {
 
 using NotificationCallback = std::function<void()>;
 using NotificationPostHook = std::function<void(const std::string& name)>;
@@ -43,12 +44,15 @@ class NotificationCenter {
         std::uint64_t id;
         const void* owner;
         std::string name;
-        // Shared so that a callback removed while it runs stays alive until it returns.
-        std::shared_ptr<const NotificationCallback> callback;
+        // Bound to a node owner, or held for any other owner until it is removed. A copy keeps
+        // a callback removed while it runs alive until it returns.
+        Bound<void()> callback;
     };
 
-    // The callback of a still-registered observer, or null.
-    std::shared_ptr<const NotificationCallback> callbackOf(std::uint64_t id) const;
+    void add(const void* owner, const std::string& name, Bound<void()> callback);
+    // The callback of a still-registered observer, or a dead one.
+    Bound<void()> callbackOf(std::uint64_t id) const;
+    void dropReleasedOwners();
 
     std::vector<Observer> observers_;
     std::uint64_t nextId_ = 1;

@@ -60,6 +60,7 @@ class Renderer {
 
     // Screen frame: binds the screen, maps the design size onto the whole surface, clears.
     void beginFrame(Size designSize);
+    // Draws what is left and submits the frame to the driver (a window swaps after it).
     void endFrame();
 
     // Drawing into another framebuffer of the given pixel size, whose content spans `points`.

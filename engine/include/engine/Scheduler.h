@@ -1,9 +1,11 @@
 #pragma once
 // Repeating timers, one-shot timers and per-frame callbacks, keyed by (target, name). A timer
-// advances only while its target is running; it dies with its target.
+// advances only while its target is running; it dies with its target, and with the owner of its
+// callback when that is another node (see Bound.h).
 #include <string>
 #include <vector>
 
+#include "engine/Bound.h"
 #include "engine/Node.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ class Scheduler {
     // already scheduled replaces its callback, interval, repeat and delay, and starts it over.
     void schedule(Node* target, const std::string& key, TimerCallback callback, float interval,
                   unsigned repeat, float delay);
+    // The same with a callback that belongs to a node other than the target.
+    void schedule(Node* target, const std::string& key, Bound<void(float)> callback, float interval,
+                  unsigned repeat, float delay);
     void unschedule(Node* target, const std::string& key);
     void unscheduleAllForTarget(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
@@ -28,7 +33,7 @@ class Scheduler {
     struct Timer {
         Node* target;
         std::string key;
-        TimerCallback callback;
+        Bound<void(float)> callback;
         float interval, delay, elapsed;
         unsigned repeat, fired;
         bool alive, delayDone;

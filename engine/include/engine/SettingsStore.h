@@ -1,6 +1,7 @@
 #pragma once
 // Bool and float settings that survive a restart. Kept in memory; `flush` writes them all as
 // one JSON object to <writable folder>settings.json, replacing the file atomically.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +15,9 @@ inline constexpr const char* kSettingsFileName = "settings.json";
 // A file that cannot be read back is renamed to this (replacing an older one) and kept for
 // inspection, so that a bad file never silently turns into an empty one on the next flush.
 inline constexpr const char* kSettingsCorruptSuffix = ".corrupt";
+
+// A settings file larger than this is not read: it is treated as unreadable (set aside).
+inline constexpr std::uintmax_t kSettingsMaxFileBytes = 1 << 20;
 
 using SettingsValue = std::variant<bool, float>;
 
@@ -43,8 +47,10 @@ class SettingsStore {
     explicit SettingsStore(std::string folder);
 
     // Reads the file now. Otherwise the first get, set, flush or listing does it. A missing
-    // file gives an empty store; one that does not parse or holds anything but bools and
-    // numbers is set aside (see kSettingsCorruptSuffix), logged once, and the store starts empty.
+    // file gives an empty store; one that does not parse, holds anything but bools and numbers
+    // or is larger than kSettingsMaxFileBytes is set aside (see kSettingsCorruptSuffix), logged
+    // once, and the store starts empty. Temporary files that a killed flush left beside the
+    // file are removed.
     void load();
     // Forgets everything in memory; the next use reads the file again, as after a restart.
     // The observer stays.

@@ -3,7 +3,11 @@
 namespace engine {
 
 std::unique_ptr<CallFunc> CallFunc::create(std::function<void()> function) {
-    return std::make_unique<CallFunc>(std::move(function));
+    return std::make_unique<CallFunc>(Bound<void()>::ofHolder(std::move(function)));
+}
+
+std::unique_ptr<CallFunc> CallFunc::create(const Node* owner, std::function<void()> function) {
+    return std::make_unique<CallFunc>(Bound<void()>(owner, std::move(function)));
 }
 
 void CallFunc::startWithTarget(Node* target) {
@@ -14,13 +18,12 @@ void CallFunc::startWithTarget(Node* target) {
 void CallFunc::update(float) {
     if (called_) return;
     called_ = true;
-    // A copy: the call may end whatever owns this action.
-    std::function<void()> function = function_;
-    if (function) function();
+    // The binding copes with a call that ends whatever owns this action.
+    call_();
 }
 
 std::unique_ptr<Action> CallFunc::clone() const {
-    return create(function_);
+    return std::make_unique<CallFunc>(call_);
 }
 
 }  // namespace engine

@@ -191,6 +191,9 @@ void Renderer::beginFrame(Size designSize) {
 
 void Renderer::endFrame() {
     flush();
+    // Submits the frame. Without a window nothing swaps buffers, and a driver that is never
+    // told the frame is over keeps every frame's commands.
+    glFlush();
 }
 
 void Renderer::pushTarget(unsigned framebuffer, int width, int height, Size points,

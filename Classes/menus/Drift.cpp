@@ -3,6 +3,7 @@
 #include "engine/Actions.h"
 
 void Drift::build(engine::Node& parent, const DesignSpace& space, std::span<const DriftRow> rows) {
+    owner_ = &parent;
     space_ = space;
     rows_ = rows;
     sprites_.clear();
@@ -14,7 +15,7 @@ void Drift::start(float seconds, const std::function<void()>& whenDone) {
     for (size_t i = 0; i < sprites_.size(); ++i)
         sprites_[i]->runAction(
             engine::Sequence::create(engine::MoveTo::create(seconds, space_.point(rows_[i].end)),
-                                     engine::CallFunc::create(whenDone)));
+                                     engine::CallFunc::create(owner_, whenDone)));
 }
 
 void Drift::reset() {

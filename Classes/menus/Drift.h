@@ -19,6 +19,7 @@ struct DriftRow {
 class Drift {
   public:
     // Adds one sprite per row to `parent`, in the table's order. The table must outlive this.
+    // `parent` owns the calls made when moves end: they never run once it is gone.
     void build(engine::Node& parent, const DesignSpace& space, std::span<const DriftRow> rows);
 
     // Starts on every sprite a linear move of `seconds` to its end point, then `whenDone`.
@@ -31,6 +32,7 @@ class Drift {
     const std::vector<std::shared_ptr<engine::Sprite>>& sprites() const { return sprites_; }
 
   private:
+    const engine::Node* owner_ = nullptr;
     DesignSpace space_;
     std::span<const DriftRow> rows_;
     std::vector<std::shared_ptr<engine::Sprite>> sprites_;

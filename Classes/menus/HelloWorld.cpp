@@ -38,7 +38,7 @@ bool HelloWorld::init() {
     play_ = addLayoutSprite(*this, space_, kPlay);
 
     moreButton_ = engine::MenuItemImage::create(
-        kMorePicture, kMorePicture, [this](engine::MenuItemImage* item) { call_more(item); });
+        kMorePicture, kMorePicture, this, [this](engine::MenuItemImage* item) { call_more(item); });
     moreButton_->setScale(space_.sx, space_.sy);
     moreButton_->setPosition(space_.point(kMoreOffset));
     moreMenu_ = engine::Menu::create(moreButton_);

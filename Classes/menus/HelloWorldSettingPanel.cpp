@@ -45,9 +45,10 @@ void HelloWorld::create_SettingPanel() {
     auto onPress = [this](engine::MenuItemImage* item) { ActionOnSettingPanel(item); };
     const char* soundPicture = sound_On_Off == 1 ? kSoundOnPicture : kSoundOffPicture;
 
-    soundButton_ = engine::MenuItemImage::create(soundPicture, soundPicture, onPress);
-    shareButton_ = engine::MenuItemImage::create(kSharePicture, kSharePicture, onPress);
-    settingsButton_ = engine::MenuItemImage::create(kSettingsPicture, kSettingsPicture, onPress);
+    soundButton_ = engine::MenuItemImage::create(soundPicture, soundPicture, this, onPress);
+    shareButton_ = engine::MenuItemImage::create(kSharePicture, kSharePicture, this, onPress);
+    settingsButton_ =
+        engine::MenuItemImage::create(kSettingsPicture, kSettingsPicture, this, onPress);
     soundButton_->setTag(kSoundTag);
     shareButton_->setTag(kShareTag);
     settingsButton_->setTag(kSettingsTag);

@@ -4,16 +4,19 @@
 #include <vector>
 
 #include "engine/Actions.h"
+#include "engine/Bound.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
 namespace hostmsg {
 namespace {
 
+// The call is bound to its target: once the target is released the registration is dead,
+// and `target` is only followed while it is live.
 struct Registration {
     std::string group, name;
-    Selector selector;
-    std::weak_ptr<engine::Node> target;
+    engine::Node* target;
+    engine::Bound<void(const Data&)> call;
 };
 
 std::vector<Registration>& registrations() {
@@ -23,7 +26,7 @@ std::vector<Registration>& registrations() {
 
 void dropDead() {
     auto& list = registrations();
-    std::erase_if(list, [](const Registration& r) { return r.target.expired(); });
+    std::erase_if(list, [](const Registration& r) { return !r.call.isLive(); });
 }
 
 Data paramsOf(json_t* message) {
@@ -43,12 +46,14 @@ void AddSelector(const std::string& group, const std::string& name, Selector sel
     if (!target || !selector) return;
     dropDead();
     // A node not held by a shared pointer could not be watched; refuse rather than dangle.
-    std::weak_ptr<engine::Node> watched = target->weak_from_this();
-    if (watched.expired()) {
+    if (target->weak_from_this().expired()) {
         engine::log("hostmsg: %s needs a target owned by the scene graph", name.c_str());
         return;
     }
-    registrations().push_back({group, name, std::move(selector), std::move(watched)});
+    engine::Bound<void(const Data&)> call(
+        target,
+        [target, selector = std::move(selector)](const Data& data) { selector(target, data); });
+    registrations().push_back({group, name, target, std::move(call)});
 }
 
 const char* outcomeText(Outcome outcome) {
@@ -81,13 +86,9 @@ Outcome deliverMessage(const std::string& text) {
         dropDead();
         for (const Registration& r : registrations()) {
             if (r.name != name) continue;
-            std::shared_ptr<engine::Node> target = r.target.lock();
-            Selector selector = r.selector;
-            Data data = paramsOf(message);
-            // The action dies with its target, so the call never reaches a released node.
-            engine::Node* node = target.get();
-            node->runAction(engine::Sequence::create(
-                engine::CallFunc::create([node, selector, data] { selector(node, data); })));
+            // Delivered in the next frame, as an action of the target.
+            r.target->runAction(engine::Sequence::create(engine::CallFunc::create(
+                [call = r.call, data = paramsOf(message)] { call(data); })));
             outcome = Outcome::Delivered;
             break;
         }

@@ -68,7 +68,7 @@ void traceSettings(Trace& trace, const engine::SettingsEvent& e) {
             trace.write("store", "set " + e.key + " float " + floatText(std::get<float>(e.value)));
             break;
         case Kind::Flush:
-            trace.write("store", "flush");
+            trace.write("store", e.flushOk ? "flush ok" : "flush failed");
             break;
     }
 }

@@ -45,10 +45,11 @@ TEST(FrontWalk, TraceShowsTheWalkInOrder) {
     size_t at = 0;
     for (const char* text :
          {"host setTrackerWithTrackingId UA-00000000-0", "store set Scale_Ratio float 1",
-          "store flush", "store set Ad_Gravity_Bottom bool true", "store flush", "host hideMore",
-          "music play Mainscreen.mp3 loop=1", "host mainScreenTrue", "host showMore",
-          "host sendScreen Velmora_HelloWorld", "effect play other button.mp3 loop=0 handle=1",
-          "host hideMore", "effect play other button.mp3 loop=0 handle=2"})
+          "store flush ok", "store set Ad_Gravity_Bottom bool true", "store flush ok",
+          "host hideMore", "music play Mainscreen.mp3 loop=1", "host mainScreenTrue",
+          "host showMore", "host sendScreen Velmora_HelloWorld",
+          "effect play other button.mp3 loop=0 handle=1", "host hideMore",
+          "effect play other button.mp3 loop=0 handle=2"})
         frameOf(lines, at, text);
     const long shared = frameOf(lines, at, "snapshot Image_Save.png 1024x768 alpha=1 ok");
     EXPECT_EQ(frameOf(lines, at, "host SaveImageAndroidJNI Image_Save.png"), shared);

@@ -1,6 +1,8 @@
 // Each engine event the core causes shows as one trace line of its kind.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <functional>
 
@@ -102,7 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                       store.flush();
                   },
                   "store",
-                  {"store set sound bool false", "store set speed float 0.1", "store flush"}},
+                  {"store set sound bool false", "store set speed float 0.1", "store flush ok"}},
+        TraceCase{"storeFlushFailed",
+                  [] {
+                      auto& store = engine::SettingsStore::instance();
+                      store.setBool("sound", true);
+                      // The folder goes: there is nowhere to write the file.
+                      std::filesystem::remove_all(engine::FileUtils::instance().writablePath());
+                      store.flush();
+                  },
+                  "store",
+                  {"store set sound bool true", "store flush failed"}},
         TraceCase{"notify",
                   [] { engine::NotificationCenter::instance().post("refresh"); },
                   "notify",

@@ -22,6 +22,7 @@ namespace core {
 namespace {
 
 constexpr const char* kComeToForeground = "event_come_to_foreground";
+constexpr int kLoggedMessageBytes = 200;
 
 std::unique_ptr<GameApp>& application() {
     static std::unique_ptr<GameApp> app;
@@ -102,8 +103,10 @@ void resume() {
 
 void message(const std::string& text) {
     const hostmsg::Outcome outcome = hostmsg::deliverMessage(text);
+    // The text is the host's: only its start goes into the log line.
     if (outcome != hostmsg::Outcome::Delivered)
-        engine::log("host message dropped (%s): %s", hostmsg::outcomeText(outcome), text.c_str());
+        engine::log("host message dropped (%s): %.*s", hostmsg::outcomeText(outcome),
+                    kLoggedMessageBytes, text.c_str());
 }
 
 void scale(const std::string& text) {

@@ -41,6 +41,9 @@ class HeadlessFrameMemoryTest : public offscreen_test::OffscreenFixture {
 }  // namespace
 
 TEST_F(HeadlessFrameMemoryTest, ResidentMemoryStaysFlatOverThousandsOfFrames) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so resident memory grows";
+#endif
     auto scene = engine::Scene::create();
     auto texture = offscreen_test::solidTexture(kSpriteSide, kSpriteSide, offscreen_test::kWhite);
     const engine::Size design = engine::Director::kDesignSize;

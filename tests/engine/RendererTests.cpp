@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "LogCapture.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
@@ -121,4 +122,19 @@ TEST_F(RendererTest, OverlayDrawsOverTheRunningSceneUntilRemoved) {
     frame = drawAndRead();
     EXPECT_EQ(pixel(25, 767 - 25)[0], 0);
     EXPECT_EQ(pixel(25, 767 - 25)[1], 255);
+}
+
+TEST_F(RendererTest, AGlErrorIsLoggedNamingTheCallInBuildsWithAssertions) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is compiled into builds with assertions only";
+#endif
+    constexpr int kNegativeWidth = -1;
+    testing_support::LogCapture logs;
+    Renderer& renderer = Renderer::instance();
+    // A negative viewport width is an invalid value for GL.
+    renderer.pushTarget(gl_->framebuffer(), kNegativeWidth, gl_->height(), {1, 1}, nullptr);
+    renderer.popTarget();
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("GL_INVALID_VALUE"), std::string::npos) << logs.lines[0];
+    EXPECT_NE(logs.lines[0].find("glViewport"), std::string::npos) << logs.lines[0];
 }

@@ -6,6 +6,7 @@
 #include <GLES2/gl2ext.h>
 
 #include "engine/Log.h"
+#include "gl/GlCheck.h"
 
 namespace engine {
 namespace {
@@ -68,21 +69,23 @@ std::unique_ptr<HeadlessGL> HeadlessGL::create(int width, int height) {
     gl->context_ = context;
     gl->width_ = width;
     gl->height_ = height;
-    glGenFramebuffers(1, &gl->framebuffer_);
-    glGenRenderbuffers(1, &gl->colour_);
-    glGenRenderbuffers(1, &gl->depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, gl->colour_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, gl->depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, gl->framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gl->colour_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gl->depth_);
+    GL_CHECKED(glGenFramebuffers(1, &gl->framebuffer_));
+    GL_CHECKED(glGenRenderbuffers(1, &gl->colour_));
+    GL_CHECKED(glGenRenderbuffers(1, &gl->depth_));
+    GL_CHECKED(glBindRenderbuffer(GL_RENDERBUFFER, gl->colour_));
+    GL_CHECKED(glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, width, height));
+    GL_CHECKED(glBindRenderbuffer(GL_RENDERBUFFER, gl->depth_));
+    GL_CHECKED(glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height));
+    GL_CHECKED(glBindFramebuffer(GL_FRAMEBUFFER, gl->framebuffer_));
+    GL_CHECKED(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                         gl->colour_));
+    GL_CHECKED(glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                         gl->depth_));
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         log("headless GL: the offscreen framebuffer is incomplete");
         return nullptr;
     }
-    glViewport(0, 0, width, height);
+    GL_CHECKED(glViewport(0, 0, width, height));
     return gl;
 }
 
@@ -94,9 +97,9 @@ HeadlessGL::~HeadlessGL() {
     auto display = static_cast<EGLDisplay>(display_);
     auto context = static_cast<EGLContext>(context_);
     if (eglGetCurrentContext() == context) {
-        glDeleteFramebuffers(1, &framebuffer_);
-        glDeleteRenderbuffers(1, &colour_);
-        glDeleteRenderbuffers(1, &depth_);
+        GL_CHECKED(glDeleteFramebuffers(1, &framebuffer_));
+        GL_CHECKED(glDeleteRenderbuffers(1, &colour_));
+        GL_CHECKED(glDeleteRenderbuffers(1, &depth_));
     }
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(display, context);

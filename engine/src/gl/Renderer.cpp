@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
+#include "gl/GlCheck.h"
 
 namespace engine {
 namespace {
@@ -65,13 +66,13 @@ void main() {
 
 GLuint compile(GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
+    GL_CHECKED(glShaderSource(shader, 1, &source, nullptr));
+    GL_CHECKED(glCompileShader(shader));
     GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    GL_CHECKED(glGetShaderiv(shader, GL_COMPILE_STATUS, &ok));
     if (!ok) {
         char info[512] = {};
-        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        GL_CHECKED(glGetShaderInfoLog(shader, sizeof info, nullptr, info));
         log("renderer: shader does not compile: %s", info);
     }
     return shader;
@@ -80,22 +81,22 @@ GLuint compile(GLenum type, const char* source) {
 GLuint link(const char* vertex, const char* fragment, bool mesh) {
     GLuint program = glCreateProgram();
     GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glBindAttribLocation(program, kPosition, "a_position");
-    glBindAttribLocation(program, kTexCoord, "a_texCoord");
-    glBindAttribLocation(program, kColor, mesh ? "a_shade" : "a_color");
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
+    GL_CHECKED(glAttachShader(program, vs));
+    GL_CHECKED(glAttachShader(program, fs));
+    GL_CHECKED(glBindAttribLocation(program, kPosition, "a_position"));
+    GL_CHECKED(glBindAttribLocation(program, kTexCoord, "a_texCoord"));
+    GL_CHECKED(glBindAttribLocation(program, kColor, mesh ? "a_shade" : "a_color"));
+    GL_CHECKED(glLinkProgram(program));
+    GL_CHECKED(glDeleteShader(vs));
+    GL_CHECKED(glDeleteShader(fs));
     GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    GL_CHECKED(glGetProgramiv(program, GL_LINK_STATUS, &ok));
     if (!ok) {
         log("renderer: shader program does not link");
         return 0;
     }
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    GL_CHECKED(glUseProgram(program));
+    GL_CHECKED(glUniform1i(glGetUniformLocation(program, "u_texture"), 0));
     return program;
 }
 
@@ -127,23 +128,24 @@ bool Renderer::init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuf
                             uint16_t(base + 1)};
         std::memcpy(&indices[q * 6], quad, sizeof quad);
     }
-    glGenBuffers(1, &indexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    GL_CHECKED(glGenBuffers(1, &indexBuffer_));
+    GL_CHECKED(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GL_CHECKED(glBindBuffer(GL_ARRAY_BUFFER, 0));
+    GL_CHECKED(glEnable(GL_BLEND));
+    GL_CHECKED(glDisable(GL_DEPTH_TEST));
+    GL_CHECKED(glDisable(GL_CULL_FACE));
+    GL_CHECKED(glPixelStorei(GL_PACK_ALIGNMENT, 1));
+    GL_CHECKED(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     appliedBlend_ = {0xffffffffu, 0xffffffffu};
     appliedMask_ = ColorMask::all();
     mask_ = ColorMask::all();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GL_CHECKED(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
     vertices_.clear();
     vertices_.reserve(kMaxQuadsPerBatch * 4);
     targets_.clear();
+    glCheck("the renderer's initialisation");
     return ready_ = true;
 }
 
@@ -161,23 +163,24 @@ void Renderer::setSurfaceSize(int width, int height) {
 }
 
 void Renderer::bindTarget(const Target& t) {
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glViewport(0, 0, t.width, t.height);
+    GL_CHECKED(glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer));
+    GL_CHECKED(glViewport(0, 0, t.width, t.height));
     float projection[4] = {2.0f / t.points.width, 2.0f / t.points.height, -1.0f, -1.0f};
-    glUseProgram(quadProgram_);
-    glUniform4fv(quadProjection_, 1, projection);
-    glUseProgram(meshProgram_);
-    glUniform4fv(meshProjection_, 1, projection);
-    glUniform1f(glGetUniformLocation(meshProgram_, "u_depthScale"), 1.0f / kMeshDepthRange);
+    GL_CHECKED(glUseProgram(quadProgram_));
+    GL_CHECKED(glUniform4fv(quadProjection_, 1, projection));
+    GL_CHECKED(glUseProgram(meshProgram_));
+    GL_CHECKED(glUniform4fv(meshProjection_, 1, projection));
+    GL_CHECKED(
+        glUniform1f(glGetUniformLocation(meshProgram_, "u_depthScale"), 1.0f / kMeshDepthRange));
     useQuadProgram();
 }
 
 void Renderer::useQuadProgram() {
-    glUseProgram(quadProgram_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(kPosition);
-    glEnableVertexAttribArray(kTexCoord);
-    glEnableVertexAttribArray(kColor);
+    GL_CHECKED(glUseProgram(quadProgram_));
+    GL_CHECKED(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_));
+    GL_CHECKED(glEnableVertexAttribArray(kPosition));
+    GL_CHECKED(glEnableVertexAttribArray(kTexCoord));
+    GL_CHECKED(glEnableVertexAttribArray(kColor));
 }
 
 void Renderer::beginFrame(Size designSize) {
@@ -193,7 +196,7 @@ void Renderer::endFrame() {
     flush();
     // Submits the frame. Without a window nothing swaps buffers, and a driver that is never
     // told the frame is over keeps every frame's commands.
-    glFlush();
+    GL_CHECKED(glFlush());
 }
 
 void Renderer::pushTarget(unsigned framebuffer, int width, int height, Size points,
@@ -212,9 +215,9 @@ void Renderer::popTarget() {
 
 void Renderer::clear(float r, float g, float b, float a) {
     flush();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(r, g, b, a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    GL_CHECKED(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
+    GL_CHECKED(glClearColor(r, g, b, a));
+    GL_CHECKED(glClear(GL_COLOR_BUFFER_BIT));
     appliedMask_ = ColorMask::all();
 }
 
@@ -262,20 +265,23 @@ void Renderer::flush() {
         return;
     }
     if (!(appliedBlend_ == batchBlend_)) {
-        glBlendFunc(batchBlend_.src, batchBlend_.dst);
+        GL_CHECKED(glBlendFunc(batchBlend_.src, batchBlend_.dst));
         appliedBlend_ = batchBlend_;
     }
     if (!(appliedMask_ == mask_)) {
-        glColorMask(mask_.r, mask_.g, mask_.b, mask_.a);
+        GL_CHECKED(glColorMask(mask_.r, mask_.g, mask_.b, mask_.a));
         appliedMask_ = mask_;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    GL_CHECKED(glActiveTexture(GL_TEXTURE0));
+    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, batchTexture_));
     const auto* base = reinterpret_cast<const char*>(vertices_.data());
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base);
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base + 8);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), base + 16);
-    glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    GL_CHECKED(glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base));
+    GL_CHECKED(
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base + 8));
+    GL_CHECKED(
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), base + 16));
+    GL_CHECKED(glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                              nullptr));
     ++drawCalls_;
     vertices_.clear();
 }
@@ -284,30 +290,32 @@ void Renderer::drawMesh(const Texture& texture, const std::vector<MeshVertex>& v
                         const std::vector<uint16_t>& indices, bool clearDepth) {
     if (!ready_ || vertices.empty()) return;
     flush();
-    glUseProgram(meshProgram_);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    GL_CHECKED(glUseProgram(meshProgram_));
+    GL_CHECKED(glEnable(GL_DEPTH_TEST));
+    GL_CHECKED(glDepthFunc(GL_LEQUAL));
     if (clearDepth) {
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        GL_CHECKED(glDepthMask(GL_TRUE));
+        GL_CHECKED(glClear(GL_DEPTH_BUFFER_BIT));
     }
     if (!(appliedBlend_ == BlendFunc::alphaBlend())) {
         BlendFunc b = BlendFunc::alphaBlend();
-        glBlendFunc(b.src, b.dst);
+        GL_CHECKED(glBlendFunc(b.src, b.dst));
         appliedBlend_ = b;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture.glName());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    glDisableVertexAttribArray(kColor);
+    GL_CHECKED(glActiveTexture(GL_TEXTURE0));
+    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, texture.glName()));
+    GL_CHECKED(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));
+    GL_CHECKED(glDisableVertexAttribArray(kColor));
     const auto* base = reinterpret_cast<const char*>(vertices.data());
-    glEnableVertexAttribArray(kColor);
-    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base);
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base + 12);
-    glVertexAttribPointer(kColor, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base + 20);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+    GL_CHECKED(glEnableVertexAttribArray(kColor));
+    GL_CHECKED(glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base));
+    GL_CHECKED(
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base + 12));
+    GL_CHECKED(glVertexAttribPointer(kColor, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base + 20));
+    GL_CHECKED(
+        glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, indices.data()));
     ++drawCalls_;
-    glDisable(GL_DEPTH_TEST);
+    GL_CHECKED(glDisable(GL_DEPTH_TEST));
     useQuadProgram();
 }
 
@@ -317,7 +325,7 @@ Image Renderer::readPixels(int x, int y, int width, int height) {
     image.width = width;
     image.height = height;
     image.rgba.resize(size_t(width) * size_t(height) * 4);
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    GL_CHECKED(glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data()));
     // Flipped in place: a second frame-sized buffer costs more in fresh pages than the copy.
     size_t stride = size_t(width) * 4;
     std::vector<uint8_t> spare(stride);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "LiveTextures.h"
+#include "gl/GlCheck.h"
 
 namespace engine {
 
@@ -26,12 +27,12 @@ void track(Texture* t) {
 
 GLuint newTextureName() {
     GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GL_CHECKED(glGenTextures(1, &name));
+    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, name));
+    GL_CHECKED(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR));
+    GL_CHECKED(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR));
+    GL_CHECKED(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE));
+    GL_CHECKED(glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE));
     return name;
 }
 
@@ -92,7 +93,7 @@ void Texture::forgetGLName() {
 
 void Texture::upload(const Image& image) {
     if (!name_) name_ = newTextureName();
-    glBindTexture(GL_TEXTURE_2D, name_);
+    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, name_));
     width_ = image.width;
     height_ = image.height;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -101,10 +102,11 @@ void Texture::upload(const Image& image) {
 
 void Texture::allocate(int width, int height) {
     if (!name_) name_ = newTextureName();
-    glBindTexture(GL_TEXTURE_2D, name_);
+    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, name_));
     width_ = width;
     height_ = height;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GL_CHECKED(glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA,
+                            GL_UNSIGNED_BYTE, nullptr));
 }
 
 }  // namespace engine

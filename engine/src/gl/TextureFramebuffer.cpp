@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include "engine/Log.h"
+#include "gl/GlCheck.h"
 
 namespace engine {
 
@@ -14,7 +15,7 @@ bool TextureFramebuffer::ensure(int width, int height, const std::string& source
     if (fresh) *fresh = false;
     if (isLive() && texture_->width() == width && texture_->height() == height) return true;
     GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    GL_CHECKED(glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize));
     if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
         log("render target '%s': unusable size %dx%d (largest %d)", source.c_str(), width, height,
             int(maxSize));
@@ -27,14 +28,14 @@ bool TextureFramebuffer::ensure(int width, int height, const std::string& source
         texture_->allocate(width, height);
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
     GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    GL_CHECKED(glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous));
+    GL_CHECKED(glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_));
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->glName(),
                            0);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    GL_CHECKED(glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous)));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        glDeleteFramebuffers(1, &framebuffer_);
+        GL_CHECKED(glDeleteFramebuffers(1, &framebuffer_));
         framebuffer_ = 0;
         log("render target '%s': framebuffer incomplete (0x%x)", source.c_str(), status);
         return false;

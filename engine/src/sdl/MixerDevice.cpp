@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+
 #include "engine/Log.h"
+#include "sdl/SoundOutputProbe.h"
 
 namespace engine {
 namespace {
@@ -35,7 +38,17 @@ bool openOn(const char* driver, std::string& error) {
 
 std::unique_ptr<MixerDevice> MixerDevice::open() {
     std::string error;
-    if (!openOn(nullptr, error)) {
+    // With no card and no sound server, SDL's own choice would only make ALSA print its
+    // complaints before falling back; unless the user named a driver, go silent at once.
+    const char* named = std::getenv("SDL_AUDIODRIVER");
+    if ((!named || !*named) && !anySoundOutput(soundPlacesHere())) {
+        if (!openOn(kSilentDriver, error)) {
+            log("audio: no sound device, and SDL's %s driver does not open (%s)", kSilentDriver,
+                error.c_str());
+            return nullptr;
+        }
+        log("audio: no sound device; running silent on SDL's %s driver", kSilentDriver);
+    } else if (!openOn(nullptr, error)) {
         std::string silentError;
         if (!openOn(kSilentDriver, silentError)) {
             log("audio: no sound device (%s), and SDL's %s driver does not open either (%s)",

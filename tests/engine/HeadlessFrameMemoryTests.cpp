@@ -1,12 +1,11 @@
 // Frames without a window: nothing swaps buffers, so the renderer must submit each frame itself
 // or the driver keeps every frame's commands.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "OffscreenFixture.h"
+#include "ResidentMemory.h"
 
 namespace {
 
@@ -16,13 +15,6 @@ constexpr double kAllowedGrowth = 1.1;
 // commands of a frame that is never submitted pile up in every tile.
 constexpr int kGridColumns = 20, kGridRows = 15;
 constexpr int kSpriteSide = 8;
-
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 class HeadlessFrameMemoryTest : public offscreen_test::OffscreenFixture {
   protected:
@@ -41,9 +33,7 @@ class HeadlessFrameMemoryTest : public offscreen_test::OffscreenFixture {
 }  // namespace
 
 TEST_F(HeadlessFrameMemoryTest, ResidentMemoryStaysFlatOverThousandsOfFrames) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the address sanitizer holds freed memory back, so resident memory grows";
-#endif
+    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under the address sanitizer";
     auto scene = engine::Scene::create();
     auto texture = offscreen_test::solidTexture(kSpriteSide, kSpriteSide, offscreen_test::kWhite);
     const engine::Size design = engine::Director::kDesignSize;
@@ -57,9 +47,9 @@ TEST_F(HeadlessFrameMemoryTest, ResidentMemoryStaysFlatOverThousandsOfFrames) {
     }
     engine::Director::instance().replaceScene(scene);
     frames(kWarmFrames);
-    const long warm = residentBytes();
+    const long warm = testing_support::residentBytes();
     frames(kLongFrames - kWarmFrames);
-    const long later = residentBytes();
+    const long later = testing_support::residentBytes();
     EXPECT_LE(double(later), kAllowedGrowth * double(warm))
         << "resident " << warm / 1024 << " KiB after " << kWarmFrames << " frames, " << later / 1024
         << " KiB after " << kLongFrames;

@@ -12,6 +12,7 @@ constexpr double kAllowedGrowth = 1.1;
 class HeadlessMainMenu : public menus_testing::MenusTest {};
 
 TEST_F(HeadlessMainMenu, ResidentMemoryStaysFlatOverEightThousandFrames) {
+    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under the address sanitizer";
     openMainMenu();
     frames(kWarmFrames);
     const long warm = testing_support::residentBytes();

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kWarmFrames = 500, kLongFrames = 8000;
-constexpr double kAllowedGrowth = 1.1;
 // Small sprites over the whole surface: the driver bins commands per screen tile, so the
 // commands of a frame that is never submitted pile up in every tile.
 constexpr int kGridColumns = 20, kGridRows = 15;
@@ -46,11 +44,5 @@ TEST_F(HeadlessFrameMemoryTest, ResidentMemoryStaysFlatOverThousandsOfFrames) {
         }
     }
     engine::Director::instance().replaceScene(scene);
-    frames(kWarmFrames);
-    const long warm = testing_support::residentBytes();
-    frames(kLongFrames - kWarmFrames);
-    const long later = testing_support::residentBytes();
-    EXPECT_LE(double(later), kAllowedGrowth * double(warm))
-        << "resident " << warm / 1024 << " KiB after " << kWarmFrames << " frames, " << later / 1024
-        << " KiB after " << kLongFrames;
+    EXPECT_TRUE(testing_support::residentMemoryStaysFlat(frames));
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The process's resident memory, as the kernel counts it.
+// The process's resident memory, as the kernel counts it, and the check that a long run of
+// frames leaves it flat.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -20,6 +22,23 @@ inline long residentBytes() {
     long size = 0, resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Thousands of frames, by the fixture's own frame runner, hold at most 1.1 times the resident
+// memory they held after the first few hundred.
+inline constexpr int kWarmFrames = 500, kLongFrames = 8000;
+inline constexpr double kAllowedGrowth = 1.1;
+
+template <class RunFrames>
+testing::AssertionResult residentMemoryStaysFlat(RunFrames runFrames) {
+    runFrames(kWarmFrames);
+    const long warm = residentBytes();
+    runFrames(kLongFrames - kWarmFrames);
+    const long later = residentBytes();
+    if (double(later) <= kAllowedGrowth * double(warm)) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "resident " << warm / 1024 << " KiB after " << kWarmFrames << " frames, "
+           << later / 1024 << " KiB after " << kLongFrames;
 }
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "replay/ArtFolder.h"
 #include "replay/ScreenShot.h"
 #include "replay/TraceHooks.h"
 #include "replay/TreeDump.h"
@@ -63,6 +64,10 @@ int runReplay(const ReplayOptions& options, ReplayApp& app, std::ostream& trace,
             errors << "replay: --without " << name << ": no such host method\n";
             return kExitBadInput;
         }
+    }
+    if (std::optional<std::string> problem = artFolderProblem(options.assets)) {
+        errors << "replay: " << *problem << '\n';
+        return kExitBadInput;
     }
     ReplayRunner runner(options, app, trace, errors);
     return runner.run(script.commands);

@@ -1,7 +1,6 @@
 // Bad scripts and command lines stop the run before anything happens, with exit status 2.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "ReplayFixture.h"
@@ -82,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"OptionWithoutValue", {"--shots"}, "replay: --shots needs a value\n"},
         BadArguments{
             "TwoScripts", {"extra.replay"}, "replay: more than one script: 'extra.replay'\n"},
+        BadArguments{"MissingArtFolder",
+                     {"--assets", "/nonexistent"},
+                     "replay: no art folder at '/nonexistent' (santa-salon assets make DIR "
+                     "writes the placeholder pack, or give --assets DIR)\n"},
         BadArguments{"WithoutUnknownMethod",
                      {"--without", "noSuchMethod"},
                      "replay: --without noSuchMethod: no such host method\n"}),
@@ -95,7 +98,6 @@ TEST(ScriptFile, AFolderIsNotAScript) {
     EXPECT_EQ(replay::runReplay(options, app, trace, errors), replay::kExitBadInput);
     EXPECT_EQ(errors.str(), "replay: cannot read the script '" + options.script + "'\n");
     EXPECT_EQ(trace.str(), "");
-    std::filesystem::remove_all(options.script);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ const std::vector<Option>& replayOptionTable() {
          cli::into(&ReplayOptions::assets)},
         {"--data", "DIR", "the writable folder for the settings and snapshot",
          "a fresh folder, removed at the end", false, cli::into(&ReplayOptions::data)},
+        {"--keep", "", "keep the fresh data folder and say where it is", "", false,
+         cli::turnOn(&ReplayOptions::keep)},
         {"--shots", "DIR", "where `shot NAME` writes NAME.png", "the current folder", false,
          cli::into(&ReplayOptions::shots)},
         {"--trace", "FILE", "where the trace goes", "standard output", false,

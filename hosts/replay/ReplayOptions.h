@@ -1,6 +1,6 @@
 #pragma once
 // The replay command line:
-// SCRIPT [--assets DIR] [--data DIR] [--shots DIR] [--trace FILE] [--surface WxH]
+// SCRIPT [--assets DIR] [--data DIR] [--keep] [--shots DIR] [--trace FILE] [--surface WxH]
 //        [--without METHOD]...
 #include <optional>
 #include <set>
@@ -16,6 +16,7 @@ struct ReplayOptions {
     std::string script;
     std::string assets = kDefaultArtFolder;
     std::optional<std::string> data;  // unset: a fresh empty folder for the run
+    bool keep = false;                // the fresh folder stays when the run ends
     std::string shots = ".";
     std::optional<std::string> trace;  // unset: standard output
     int surfaceWidth = 1024, surfaceHeight = 768;

@@ -1,8 +1,6 @@
 #include "replay/ReplayRunner.h"
 
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 
 #include "app/CoreEntries.h"
 #include "engine/Director.h"
@@ -16,14 +14,6 @@
 
 namespace replay {
 namespace {
-
-constexpr const char* kFreshDataPattern = "/tmp/santa-replay-XXXXXX";
-
-std::string makeFreshFolder() {
-    std::string pattern = kFreshDataPattern;
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
 
 // Commands that a phone could only deliver to a running scene.
 bool isInput(CommandKind kind) {
@@ -113,9 +103,9 @@ void ReplayRunner::startOver() {
 bool ReplayRunner::start() {
     std::string data = options_.data.value_or("");
     if (!options_.data) {
-        freshDataFolder_ = makeFreshFolder();
-        if (freshDataFolder_.empty()) return fail("cannot make a data folder");
-        data = freshDataFolder_;
+        freshData_ = FreshFolder::make(options_.keep);
+        if (!freshData_) return fail("cannot make a data folder");
+        data = freshData_->path();
     }
     if (!core::setPaths(data, options_.assets))
         return fail("cannot use the data folder '" + data + "'");
@@ -242,11 +232,9 @@ void ReplayRunner::finish() {
     app_.finish();
     core::resetProcessState();
     gl_.reset();
-    if (!freshDataFolder_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(freshDataFolder_, ignored);
-        freshDataFolder_.clear();
-    }
+    if (freshData_ && freshData_->kept())
+        errors_ << kKeptFolderMessage << freshData_->path() << '\n';
+    freshData_.reset();
 }
 
 }  // namespace replay

@@ -10,6 +10,7 @@
 #include "replay/ArtFolder.h"
 #include "replay/GameReplayApp.h"
 #include "replay/ReplayRunner.h"
+#include "replay/ScreenShot.h"
 #include "tour/ContactSheet.h"
 #include "tour/TourWalk.h"
 
@@ -111,7 +112,9 @@ int runTourCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
     std::vector<SheetShot> shots;
     for (size_t i = 0; i < walk.size(); ++i)
-        shots.push_back({inFolder(options.out, shotName(i, walk[i]) + ".png"), walk[i].caption});
+        shots.push_back(
+            {inFolder(options.out, shotName(i, walk[i]) + std::string(replay::kShotExtension)),
+             walk[i].caption});
     SheetResult sheet = composeContactSheet(shots);
     if (!sheet.ok) {
         errors << "tour: " << sheet.error << '\n';

@@ -6,6 +6,7 @@
 #include "ReplayFixture.h"
 #include "TestPaths.h"
 #include "replay/ReplayRunner.h"
+#include "replay/ScreenShot.h"
 
 namespace {
 
@@ -13,9 +14,13 @@ using replay_testing::runCommand;
 
 struct BadScript {
     const char* name;
-    const char* script;
-    const char* message;  // the whole of standard error
+    std::string script;
+    std::string message;  // the whole of standard error
 };
+
+using namespace std::string_literals;
+
+const std::string kTooLongName(replay::kLongestShotName + 1, 'n');
 
 class ScriptErrors : public testing::TestWithParam<BadScript> {};
 
@@ -49,7 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2: message takes a text (TEXT)\n"},
         BadScript{"ShotWithoutName", "shot\n", "line 1: shot takes 1 name (NAME), got 0\n"},
         BadScript{"ShotNameWithSlash", "shot a/b\n",
-                  "line 1: shot: the name 'a/b' must not contain '/'\n"}),
+                  "line 1: shot: the name 'a/b' must not contain '/'\n"},
+        BadScript{"ShotNameWithNul", "frames 1\nshot a\0b\n"s,
+                  "line 2: shot: the name must not contain a NUL byte\n"},
+        BadScript{"ShotNameTooLong", "frames 1\nshot " + kTooLongName + "\n",
+                  "line 2: shot: the name is " + std::to_string(kTooLongName.size()) +
+                      " bytes, more than " + std::to_string(replay::kLongestShotName) +
+                      " (NAME.png and the temporary file written beside it must fit a file "
+                      "name of 255 bytes)\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct BadArguments {

@@ -1,30 +1,32 @@
 // The one command: plays, replays and tours the game, and makes or checks its art pack.
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "AssetsCommand.h"
 #include "desktop/PlayCommand.h"
+#include "desktop/PlayOptions.h"
 #include "replay/CrashExit.h"
 #include "replay/ReplayCommand.h"
+#include "replay/ReplayOptions.h"
 #include "tour/TourCommand.h"
 
 namespace {
 
+// Where each verb's line starts in the overview.
+constexpr const char* kVerbIndent = "  ";
+
 void printHelp() {
-    std::puts(
-        "usage: santa-salon <verb> [options]\n"
-        "verbs:\n"
-        "  play [--assets DIR] [--data DIR] [--size WxH] [--script FILE] [--frames N]\n"
-        "       [--shots DIR]                               the game in a window\n"
-        "  replay SCRIPT [--assets DIR] [--data DIR] [--shots DIR] [--trace FILE]\n"
-        "         [--surface WxH] [--without METHOD]...   play a script headless, print a trace\n"
-        "  tour [--out DIR] [--assets DIR]                 a shot of every screen, a contact "
-        "sheet\n"
-        "  assets make DIR                                 write the placeholder art pack\n"
-        "  assets check DIR                                list what an art folder lacks\n"
-        "  --help                                          this text");
+    std::cout << "usage: santa-salon <verb> [options]   (santa-salon <verb> --help: its options)\n"
+              << "verbs:\n"
+              << desktop::playSynopsis(kVerbIndent) << "      the game in a window\n"
+              << replay::replaySynopsis(kVerbIndent)
+              << "      play a script headless, print a trace\n"
+              << tour::tourSynopsis(kVerbIndent)
+              << "      a shot of every screen, a contact sheet\n"
+              << kVerbIndent << "assets make DIR     write the placeholder art pack\n"
+              << kVerbIndent << "assets check DIR    list what an art folder lacks\n"
+              << kVerbIndent << "--help              this text\n";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Renderer.h"
 #include "engine/TextureCache.h"
+#include "replay/ArtFolder.h"
 #include "replay/GameReplayApp.h"
 #include "replay/ScreenShot.h"
 #include "replay/TreeDump.h"
@@ -68,10 +69,8 @@ bool DesktopHost::fail(const std::string& message) {
 }
 
 bool DesktopHost::prepareFolders() {
-    std::error_code error;
-    if (!std::filesystem::is_directory(options_.assets, error)) {
-        errors_ << "play: no art folder at '" << options_.assets
-                << "' (./dev build makes build/assets, or give --assets DIR)\n";
+    if (std::optional<std::string> problem = replay::artFolderProblem(options_.assets)) {
+        errors_ << "play: " << *problem << '\n';
         return false;
     }
     std::string data = options_.data.value_or(defaultDataFolder(std::getenv));
@@ -79,6 +78,7 @@ bool DesktopHost::prepareFolders() {
         errors_ << "play: no data folder: set XDG_DATA_HOME or HOME, or give --data DIR\n";
         return false;
     }
+    std::error_code error;
     std::filesystem::create_directories(data, error);
     if (error || !core::setPaths(data, options_.assets)) {
         errors_ << "play: cannot use the data folder '" << data << "'\n";

@@ -9,6 +9,10 @@
 
 int runPlayCommand(const std::vector<std::string>& args) {
     desktop::PlayOptionsResult parsed = desktop::parsePlayOptions(args);
+    if (parsed.help) {
+        std::cout << desktop::playUsage();
+        return desktop::kExitOk;
+    }
     if (!parsed.options) {
         std::cerr << "play: " << parsed.error << '\n';
         return desktop::kExitBadInput;

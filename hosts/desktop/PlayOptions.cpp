@@ -8,6 +8,8 @@ namespace desktop {
 namespace {
 
 constexpr const char* kAppFolder = "santa-salon";
+constexpr const char* kDataHomeVariable = "XDG_DATA_HOME";
+constexpr const char* kDataUnderHome = "/.local/share/";
 
 bool parseFrameCount(const std::string& text, long& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -19,44 +21,63 @@ bool usable(const char* dir) {
     return dir && dir[0] == '/';
 }
 
+using Option = cli::Option<PlayOptions>;
+
+const cli::Verb& playVerb() {
+    static const cli::Verb verb{"play", "", "", "Opens the game in a window."};
+    return verb;
+}
+
+const std::vector<Option>& playOptionTable() {
+    static const PlayOptions defaults;
+    static const std::vector<Option> table{
+        {"--assets", "DIR", "the art folder", defaults.assets, false,
+         cli::into(&PlayOptions::assets)},
+        {"--data", "DIR", "the writable folder for the settings and snapshot",
+         std::string("$") + kDataHomeVariable + "/" + kAppFolder + ", else ~" + kDataUnderHome +
+             kAppFolder,
+         false, cli::into(&PlayOptions::data)},
+        {"--size", "WxH", "the window in screen coordinates",
+         replay::surfaceSizeText(defaults.width, defaults.height), false,
+         [](PlayOptions& o, const std::string& v) -> cli::Problem {
+             if (replay::parseSurfaceSize(v, o.width, o.height)) return std::nullopt;
+             return replay::surfaceSizeError("--size", v);
+         }},
+        {"--script", "FILE", "play a replay script through the window", "", false,
+         cli::into(&PlayOptions::script)},
+        {"--frames", "N", "quit after N frames", "", false,
+         [](PlayOptions& o, const std::string& v) -> cli::Problem {
+             long frames = 0;
+             if (!parseFrameCount(v, frames))
+                 return "--frames takes a whole number of at least 1, got '" + v + "'";
+             o.frames = frames;
+             return std::nullopt;
+         }},
+        {"--shots", "DIR", "where a script's `shot NAME` writes NAME.png", "the current folder",
+         false, cli::into(&PlayOptions::shots)},
+    };
+    return table;
+}
+
 }  // namespace
 
 PlayOptionsResult parsePlayOptions(const std::vector<std::string>& args) {
-    PlayOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!arg.starts_with("--")) return {std::nullopt, "unexpected argument '" + arg + "'"};
-        if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
-        const std::string& value = args[++i];
-        if (arg == "--assets") {
-            options.assets = value;
-        } else if (arg == "--data") {
-            options.data = value;
-        } else if (arg == "--shots") {
-            options.shots = value;
-        } else if (arg == "--size") {
-            if (!replay::parseSurfaceSize(value, options.width, options.height))
-                return {std::nullopt, replay::surfaceSizeError(arg, value)};
-        } else if (arg == "--script") {
-            options.script = value;
-        } else if (arg == "--frames") {
-            long frames = 0;
-            if (!parseFrameCount(value, frames))
-                return {std::nullopt,
-                        "--frames takes a whole number of at least 1, got '" + value + "'"};
-            options.frames = frames;
-        } else {
-            return {std::nullopt, "unknown option " + arg};
-        }
-    }
-    return {options, {}};
+    return cli::parseArguments<PlayOptions>(playVerb(), playOptionTable(), args, {});
+}
+
+std::string playUsage() {
+    return cli::usage(playVerb(), cli::textsOf(playOptionTable()));
+}
+
+std::string playSynopsis(const std::string& lead) {
+    return cli::synopsis(playVerb(), cli::textsOf(playOptionTable()), lead);
 }
 
 std::string defaultDataFolder(const EnvReader& env) {
-    if (const char* xdg = env("XDG_DATA_HOME"); usable(xdg))
+    if (const char* xdg = env(kDataHomeVariable); usable(xdg))
         return std::string(xdg) + "/" + kAppFolder;
     if (const char* home = env("HOME"); usable(home))
-        return std::string(home) + "/.local/share/" + kAppFolder;
+        return std::string(home) + kDataUnderHome + kAppFolder;
     return {};
 }
 

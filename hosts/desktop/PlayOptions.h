@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
+#include "replay/ArtFolder.h"
+
 namespace desktop {
 
 struct PlayOptions {
-    std::string assets = "build/assets";
+    std::string assets = replay::kDefaultArtFolder;
     std::optional<std::string> data;  // unset: the user's data folder
     std::string shots = ".";          // where a script's `shot` writes
     int width = 1024, height = 768;   // the window, in screen coordinates
@@ -17,12 +20,13 @@ struct PlayOptions {
     std::optional<long> frames;  // quit after this many frames
 };
 
-struct PlayOptionsResult {
-    std::optional<PlayOptions> options;
-    std::string error;  // set when options is not
-};
+// The options; or help asked for (print playUsage()); or what is wrong.
+using PlayOptionsResult = cli::Parsed<PlayOptions>;
 
 PlayOptionsResult parsePlayOptions(const std::vector<std::string>& args);
+std::string playUsage();
+// The play verb's line in the command's overview.
+std::string playSynopsis(const std::string& lead);
 
 // Where the game keeps its settings and snapshot when no --data is given:
 // $XDG_DATA_HOME/santa-salon, else $HOME/.local/share/santa-salon. Empty when neither is

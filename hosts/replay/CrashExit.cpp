@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <csignal>
 
+#include "replay/FreshFolder.h"
 #include "replay/ReplayRunner.h"
 
 namespace replay {
@@ -12,9 +13,17 @@ namespace {
 void exitOnCrash(int) {
     constexpr char kMessage[] = "replay: crashed\n";
     [[maybe_unused]] auto written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    settleFreshFolderInSignal();
     _exit(kExitFailed);
 }
 #endif
+
+// The shell that sent it sees the process end by that signal, as without the handler.
+void endOnInterrupt(int signal) {
+    settleFreshFolderInSignal();
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
 
 }  // namespace
 
@@ -23,6 +32,8 @@ void exitOnCrashes() {
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         std::signal(signal, exitOnCrash);
 #endif
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, endOnInterrupt);
 }
 
 }  // namespace replay

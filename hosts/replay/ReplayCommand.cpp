@@ -9,6 +9,10 @@
 
 int runReplayCommand(const std::vector<std::string>& args) {
     replay::OptionsResult parsed = replay::parseReplayOptions(args);
+    if (parsed.help) {
+        std::cout << replay::replayUsage();
+        return replay::kExitOk;
+    }
     if (!parsed.options) {
         std::cerr << "replay: " << parsed.error << '\n';
         return replay::kExitBadInput;

@@ -5,10 +5,46 @@
 namespace replay {
 namespace {
 
+using Option = cli::Option<ReplayOptions>;
+
 bool parseSide(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && out >= 1 &&
            out <= kLargestSurface;
+}
+
+const cli::Verb& replayVerb() {
+    static const cli::Verb verb{"replay", "SCRIPT", "script",
+                                "Plays a script headless and prints its trace."};
+    return verb;
+}
+
+const std::vector<Option>& replayOptionTable() {
+    static const ReplayOptions defaults;
+    static const std::vector<Option> table{
+        {"--assets", "DIR", "the art folder", defaults.assets, false,
+         cli::into(&ReplayOptions::assets)},
+        {"--data", "DIR", "the writable folder for the settings and snapshot",
+         "a fresh folder, removed at the end", false, cli::into(&ReplayOptions::data)},
+        {"--keep", "", "keep the fresh data folder and say where it is", "", false,
+         cli::turnOn(&ReplayOptions::keep)},
+        {"--shots", "DIR", "where `shot NAME` writes NAME.png", "the current folder", false,
+         cli::into(&ReplayOptions::shots)},
+        {"--trace", "FILE", "where the trace goes", "standard output", false,
+         cli::into(&ReplayOptions::trace)},
+        {"--surface", "WxH", "the drawing surface in pixels",
+         surfaceSizeText(defaults.surfaceWidth, defaults.surfaceHeight), false,
+         [](ReplayOptions& o, const std::string& v) -> cli::Problem {
+             if (parseSurfaceSize(v, o.surfaceWidth, o.surfaceHeight)) return std::nullopt;
+             return surfaceSizeError("--surface", v);
+         }},
+        {"--without", "METHOD", "leave that host method out of the host", "", true,
+         [](ReplayOptions& o, const std::string& v) -> cli::Problem {
+             o.without.insert(v);
+             return std::nullopt;
+         }},
+    };
+    return table;
 }
 
 }  // namespace
@@ -24,38 +60,22 @@ std::string surfaceSizeError(const std::string& option, const std::string& value
            value + "'";
 }
 
+std::string surfaceSizeText(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
 OptionsResult parseReplayOptions(const std::vector<std::string>& args) {
-    ReplayOptions options;
-    bool haveScript = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!arg.starts_with("--")) {
-            if (haveScript) return {std::nullopt, "more than one script: '" + arg + "'"};
-            options.script = arg;
-            haveScript = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
-        const std::string& value = args[++i];
-        if (arg == "--assets") {
-            options.assets = value;
-        } else if (arg == "--data") {
-            options.data = value;
-        } else if (arg == "--shots") {
-            options.shots = value;
-        } else if (arg == "--trace") {
-            options.trace = value;
-        } else if (arg == "--surface") {
-            if (!parseSurfaceSize(value, options.surfaceWidth, options.surfaceHeight))
-                return {std::nullopt, surfaceSizeError(arg, value)};
-        } else if (arg == "--without") {
-            options.without.insert(value);
-        } else {
-            return {std::nullopt, "unknown option " + arg};
-        }
-    }
-    if (!haveScript) return {std::nullopt, "no script given"};
-    return {options, {}};
+    return cli::parseArguments<ReplayOptions>(
+        replayVerb(), replayOptionTable(), args, {},
+        [](ReplayOptions& o, const std::string& script) { o.script = script; });
+}
+
+std::string replayUsage() {
+    return cli::usage(replayVerb(), cli::textsOf(replayOptionTable()));
+}
+
+std::string replaySynopsis(const std::string& lead) {
+    return cli::synopsis(replayVerb(), cli::textsOf(replayOptionTable()), lead);
 }
 
 }  // namespace replay

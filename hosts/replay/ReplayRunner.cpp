@@ -1,28 +1,19 @@
 #include "replay/ReplayRunner.h"
 
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
 
 #include "app/CoreEntries.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "replay/ArtFolder.h"
 #include "replay/ScreenShot.h"
 #include "replay/TraceHooks.h"
 #include "replay/TreeDump.h"
 
 namespace replay {
 namespace {
-
-constexpr const char* kFreshDataPattern = "/tmp/santa-replay-XXXXXX";
-
-std::string makeFreshFolder() {
-    std::string pattern = kFreshDataPattern;
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern;
-}
 
 // Commands that a phone could only deliver to a running scene.
 bool isInput(CommandKind kind) {
@@ -63,6 +54,10 @@ int runReplay(const ReplayOptions& options, ReplayApp& app, std::ostream& trace,
             errors << "replay: --without " << name << ": no such host method\n";
             return kExitBadInput;
         }
+    }
+    if (std::optional<std::string> problem = artFolderProblem(options.assets)) {
+        errors << "replay: " << *problem << '\n';
+        return kExitBadInput;
     }
     ReplayRunner runner(options, app, trace, errors);
     return runner.run(script.commands);
@@ -108,9 +103,9 @@ void ReplayRunner::startOver() {
 bool ReplayRunner::start() {
     std::string data = options_.data.value_or("");
     if (!options_.data) {
-        freshDataFolder_ = makeFreshFolder();
-        if (freshDataFolder_.empty()) return fail("cannot make a data folder");
-        data = freshDataFolder_;
+        freshData_ = FreshFolder::make(options_.keep);
+        if (!freshData_) return fail("cannot make a data folder");
+        data = freshData_->path();
     }
     if (!core::setPaths(data, options_.assets))
         return fail("cannot use the data folder '" + data + "'");
@@ -237,11 +232,9 @@ void ReplayRunner::finish() {
     app_.finish();
     core::resetProcessState();
     gl_.reset();
-    if (!freshDataFolder_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(freshDataFolder_, ignored);
-        freshDataFolder_.clear();
-    }
+    if (freshData_ && freshData_->kept())
+        errors_ << kKeptFolderMessage << freshData_->path() << '\n';
+    freshData_.reset();
 }
 
 }  // namespace replay

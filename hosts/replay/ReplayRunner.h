@@ -10,6 +10,7 @@
 #include "engine/Geometry.h"
 #include "engine/HeadlessGL.h"
 #include "engine/Touch.h"
+#include "replay/FreshFolder.h"
 #include "replay/ReplayApp.h"
 #include "replay/ReplayOptions.h"
 #include "replay/ScriptParser.h"
@@ -55,7 +56,7 @@ class ReplayRunner {
     ReplayApp& app_;
     Trace trace_;
     std::ostream& errors_;
-    std::string freshDataFolder_;  // removed when the run ends
+    std::unique_ptr<FreshFolder> freshData_;  // without --data: this run's folder
     std::unique_ptr<engine::HeadlessGL> gl_;
 };
 

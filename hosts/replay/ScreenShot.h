@@ -1,9 +1,24 @@
 #pragma once
 // `shot NAME`: the current frame drawn again and saved as NAME.png in a folder, made if
 // missing. The replay host and the desktop window both write theirs this way.
+#include <climits>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace replay {
+
+inline constexpr std::string_view kShotExtension = ".png";
+// engine::writeFileAtomically writes NAME.png.tmp-XXXXXX beside the shot before renaming it.
+inline constexpr std::string_view kWriterTemporarySuffix = ".tmp-XXXXXX";
+// NAME.png and that temporary file must both fit a file name.
+inline constexpr size_t kLongestShotName =
+    NAME_MAX - kShotExtension.size() - kWriterTemporarySuffix.size();
+
+// What keeps NAME.png from being one file's name in the shots folder (a '/', a NUL byte, more
+// bytes than a file name holds with the writer's temporary file), or nothing. Scripts are checked
+// with it before they run.
+std::optional<std::string> shotNameProblem(std::string_view name);
 
 struct ShotResult {
     bool ok = false;

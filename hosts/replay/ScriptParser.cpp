@@ -8,6 +8,7 @@
 
 #include "engine/Director.h"
 #include "replay/FloatText.h"
+#include "replay/ScreenShot.h"
 
 namespace replay {
 namespace {
@@ -17,7 +18,7 @@ constexpr float kMostSeconds = 3600;
 constexpr float kMostFrames = kMostSeconds * engine::Director::kFramesPerSecond;
 constexpr float kMostDragMoves = 10000;
 
-enum class Shape { None, Numbers, Text, Word };
+enum class Shape { None, Numbers, Text, ShotName };
 
 // A bound on one numeric argument.
 struct Limit {
@@ -55,7 +56,7 @@ constexpr std::array kCommands{
     CommandSpec{"background", CommandKind::Background, Shape::None, ""},
     CommandSpec{"foreground", CommandKind::Foreground, Shape::None, ""},
     CommandSpec{"surface", CommandKind::Surface, Shape::None, ""},
-    CommandSpec{"shot", CommandKind::Shot, Shape::Word, "NAME"},
+    CommandSpec{"shot", CommandKind::Shot, Shape::ShotName, "NAME"},
     CommandSpec{"dump", CommandKind::Dump, Shape::None, ""},
 };
 
@@ -123,12 +124,12 @@ std::optional<std::string> readArguments(const CommandSpec& spec, std::string_vi
         if (count != 0) return name + " takes no arguments, got " + std::to_string(count);
         return std::nullopt;
     }
-    if (spec.shape == Shape::Word) {
+    if (spec.shape == Shape::ShotName) {
         if (count != 1)
             return name + " takes 1 name (" + std::string(spec.usage) + "), got " +
                    std::to_string(count);
-        if (args[0].find('/') != std::string_view::npos)
-            return name + ": the name '" + std::string(args[0]) + "' must not contain '/'";
+        if (std::optional<std::string> problem = shotNameProblem(args[0]))
+            return name + ": " + *problem;
         command.text = args[0];
         return std::nullopt;
     }

@@ -5,9 +5,12 @@
 #include <optional>
 #include <system_error>
 
+#include "cli/CommandLine.h"
 #include "engine/AtomicFile.h"
+#include "replay/ArtFolder.h"
 #include "replay/GameReplayApp.h"
 #include "replay/ReplayRunner.h"
+#include "replay/ScreenShot.h"
 #include "tour/ContactSheet.h"
 #include "tour/TourWalk.h"
 
@@ -16,30 +19,26 @@ namespace fs = std::filesystem;
 namespace tour {
 namespace {
 
-const char* const kUsage =
-    "usage: santa-salon tour [--out DIR] [--assets DIR]\n"
-    "  --out DIR     where the shots, trace and contact sheet go (default build/tour)\n"
-    "  --assets DIR  the art folder (default build/assets)\n";
-
 struct TourOptions {
     std::string out = kDefaultOut;
-    std::string assets = kDefaultAssets;
-    bool help = false;
+    std::string assets = replay::kDefaultArtFolder;
 };
 
-// The options, or the message of what is wrong with them.
-std::optional<std::string> parseOptions(const std::vector<std::string>& args, TourOptions& to) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            to.help = true;
-            continue;
-        }
-        if (arg != "--out" && arg != "--assets") return "unknown option '" + arg + "'";
-        if (i + 1 == args.size()) return arg + " needs a folder";
-        (arg == "--out" ? to.out : to.assets) = args[++i];
-    }
-    return std::nullopt;
+const cli::Verb& tourVerb() {
+    static const cli::Verb verb{"tour", "", "",
+                                "Takes a shot of every screen, headless, and a contact sheet."};
+    return verb;
+}
+
+const std::vector<cli::Option<TourOptions>>& tourOptionTable() {
+    static const TourOptions defaults;
+    static const std::vector<cli::Option<TourOptions>> table{
+        {"--out", "DIR", "where the shots, trace and contact sheet go", defaults.out, false,
+         cli::into(&TourOptions::out)},
+        {"--assets", "DIR", "the art folder", defaults.assets, false,
+         cli::into(&TourOptions::assets)},
+    };
+    return table;
 }
 
 std::string inFolder(const std::string& folder, const std::string& file) {
@@ -57,21 +56,29 @@ bool makeFolder(const std::string& folder, std::ostream& errors) {
 
 }  // namespace
 
+std::string tourUsage() {
+    return cli::usage(tourVerb(), cli::textsOf(tourOptionTable()));
+}
+
+std::string tourSynopsis(const std::string& lead) {
+    return cli::synopsis(tourVerb(), cli::textsOf(tourOptionTable()), lead);
+}
+
 int runTourCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
-    TourOptions options;
-    if (std::optional<std::string> wrong = parseOptions(args, options)) {
-        errors << "tour: " << *wrong << '\n' << kUsage;
-        return replay::kExitBadInput;
-    }
-    if (options.help) {
-        out << kUsage;
+    cli::Parsed<TourOptions> parsed =
+        cli::parseArguments<TourOptions>(tourVerb(), tourOptionTable(), args, {});
+    if (parsed.help) {
+        out << tourUsage();
         return replay::kExitOk;
     }
-    // Without art every picture would be the missing-texture placeholder: say so instead.
-    std::error_code ignored;
-    if (!fs::is_directory(options.assets, ignored)) {
-        errors << "tour: no art folder '" << options.assets
-               << "' (santa-salon assets make DIR writes the placeholder pack)\n";
+    if (!parsed.options) {
+        errors << "tour: " << parsed.error << '\n';
+        return replay::kExitBadInput;
+    }
+    const TourOptions& options = *parsed.options;
+    // Checked before the out folder is made, so that nothing is left of a refused tour.
+    if (std::optional<std::string> problem = replay::artFolderProblem(options.assets)) {
+        errors << "tour: " << *problem << '\n';
         return replay::kExitBadInput;
     }
     if (!makeFolder(options.out, errors)) return replay::kExitFailed;
@@ -105,7 +112,9 @@ int runTourCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
     std::vector<SheetShot> shots;
     for (size_t i = 0; i < walk.size(); ++i)
-        shots.push_back({inFolder(options.out, shotName(i, walk[i]) + ".png"), walk[i].caption});
+        shots.push_back(
+            {inFolder(options.out, shotName(i, walk[i]) + std::string(replay::kShotExtension)),
+             walk[i].caption});
     SheetResult sheet = composeContactSheet(shots);
     if (!sheet.ok) {
         errors << "tour: " << sheet.error << '\n';

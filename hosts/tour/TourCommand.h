@@ -10,10 +10,13 @@
 namespace tour {
 
 inline constexpr const char* kDefaultOut = "build/tour";
-inline constexpr const char* kDefaultAssets = "build/assets";
 inline constexpr const char* kTraceFile = "trace.txt";
 inline constexpr const char* kScriptFile = "tour.replay";
 inline constexpr const char* kSheetFile = "contact-sheet.png";
+
+std::string tourUsage();
+// The tour's line in the command's overview.
+std::string tourSynopsis(const std::string& lead);
 
 int runTourCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors);
 

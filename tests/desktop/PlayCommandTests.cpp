@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "TestPaths.h"
 
@@ -41,5 +40,4 @@ TEST(PlayCommand, RefusesWhatItCannotPlayAndSaysWhy) {
             << command << "\n"
             << testing_support::readFile(errors);
     }
-    std::filesystem::remove_all(folder);
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "TestPaths.h"
@@ -90,10 +89,6 @@ class PlayWindowSmoke : public ::testing::Test {
         r.quitConsole = readFile(quitOut);
         r.console = readFile(r.folder + "console.txt");
         r.errors = readFile(r.folder + "errors.txt");
-    }
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        std::filesystem::remove_all(runs().folder, ignored);
     }
 };
 

@@ -4,10 +4,18 @@
 # a missing log line.
 # Usage: run_java_host.sh JAVA CLASSES VARIANT_CLASSES LIBRARY ASSETS TRACKING_ID SANTA_SALON
 set -uo pipefail
+if [ $# -ne 7 ]; then
+  echo "usage: $0 JAVA CLASSES VARIANT_CLASSES LIBRARY ASSETS TRACKING_ID SANTA_SALON" >&2
+  exit 2
+fi
 java=$1 classes=$2 variant=$3 library=$4 assets=$5 tracking=$6 santa=$7
 driver=org.santasalon.host.HostDriver
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# A crash report of the JVM is shown before its folder goes.
+trap 'cat "$out"/hs_err_pid*.log 2>/dev/null; rm -rf "$out"' EXIT
+# The driver's writable folder and any crash report of the JVM land in $out too, so that
+# nothing outlives the run even when the JVM dies; no performance data folder in /tmp.
+jvm_options=(-Djava.io.tmpdir="$out" -XX:-UsePerfData -XX:ErrorFile="$out/hs_err_pid%p.log")
 status=0
 
 fail() { echo "java host: $*"; status=1; }
@@ -17,7 +25,7 @@ fail() { echo "java host: $*"; status=1; }
 
 run() {
   local name=$1 classpath=$2; shift 2
-  "$java" -Xcheck:jni -cp "$classpath" "$driver" "$library" "$assets" "$tracking" "$@" \
+  "$java" -Xcheck:jni "${jvm_options[@]}" -cp "$classpath" "$driver" "$library" "$assets" "$tracking" "$@" \
     >"$out/$name" 2>&1
   local rc=$?
   echo "=== $name (exit $rc)"; cat "$out/$name"

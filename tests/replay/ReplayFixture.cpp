@@ -1,10 +1,9 @@
 #include "ReplayFixture.h"
 
-#include <sys/wait.h>
-
 #include <fstream>
 #include <sstream>
 
+#include "CommandRun.h"
 #include "TestLayer.h"
 #include "TestPaths.h"
 #include "engine/Director.h"
@@ -15,8 +14,6 @@
 
 namespace replay_testing {
 namespace {
-
-using testing_support::readFile;
 
 void logTouches(const char* phase, const engine::TouchSet& touches) {
     for (const engine::Touch& t : touches)
@@ -70,19 +67,12 @@ RunOutput runInProcess(const std::string& script, replay::ReplayApp& app,
 }
 
 RunOutput runCommand(const std::string& script, const std::vector<std::string>& args) {
-    const std::string dir = testing_support::makeTempDir("replay-command");
-    { std::ofstream(dir + "script.replay") << script; }
-    std::string command = "'" + testing_support::santaSalonBin() + "' replay '" + dir +
-                          "script.replay' --assets '" + testing_support::assetsDir() + "'";
-    for (const std::string& arg : args)
-        command += " '" + arg + "'";
-    command += " >'" + dir + "trace.txt' 2>'" + dir + "errors.txt'";
-    int raw = std::system(command.c_str());
-    RunOutput out;
-    out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    out.trace = readFile(dir + "trace.txt");
-    out.errors = readFile(dir + "errors.txt");
-    return out;
+    const std::string file = testing_support::makeTempDir("replay-command") + "script.replay";
+    { std::ofstream(file) << script; }
+    std::vector<std::string> line = {"replay", file, "--assets", testing_support::assetsDir()};
+    line.insert(line.end(), args.begin(), args.end());
+    const testing_support::CommandRun run = testing_support::runSantaSalon(line);
+    return {run.status, run.out, run.errors};
 }
 
 std::vector<std::string> linesOfKind(const std::string& trace, const std::string& kind) {

@@ -1,12 +1,12 @@
 // Bad scripts and command lines stop the run before anything happens, with exit status 2.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include "ReplayFixture.h"
 #include "TestPaths.h"
 #include "replay/ReplayRunner.h"
+#include "replay/ScreenShot.h"
 
 namespace {
 
@@ -14,9 +14,13 @@ using replay_testing::runCommand;
 
 struct BadScript {
     const char* name;
-    const char* script;
-    const char* message;  // the whole of standard error
+    std::string script;
+    std::string message;  // the whole of standard error
 };
+
+using namespace std::string_literals;
+
+const std::string kTooLongName(replay::kLongestShotName + 1, 'n');
 
 class ScriptErrors : public testing::TestWithParam<BadScript> {};
 
@@ -50,7 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2: message takes a text (TEXT)\n"},
         BadScript{"ShotWithoutName", "shot\n", "line 1: shot takes 1 name (NAME), got 0\n"},
         BadScript{"ShotNameWithSlash", "shot a/b\n",
-                  "line 1: shot: the name 'a/b' must not contain '/'\n"}),
+                  "line 1: shot: the name 'a/b' must not contain '/'\n"},
+        BadScript{"ShotNameWithNul", "frames 1\nshot a\0b\n"s,
+                  "line 2: shot: the name must not contain a NUL byte\n"},
+        BadScript{"ShotNameTooLong", "frames 1\nshot " + kTooLongName + "\n",
+                  "line 2: shot: the name is " + std::to_string(kTooLongName.size()) +
+                      " bytes, more than " + std::to_string(replay::kLongestShotName) +
+                      " (NAME.png and the temporary file written beside it must fit a file "
+                      "name of 255 bytes)\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct BadArguments {
@@ -82,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"OptionWithoutValue", {"--shots"}, "replay: --shots needs a value\n"},
         BadArguments{
             "TwoScripts", {"extra.replay"}, "replay: more than one script: 'extra.replay'\n"},
+        BadArguments{"MissingArtFolder",
+                     {"--assets", "/nonexistent"},
+                     "replay: no art folder at '/nonexistent' (santa-salon assets make DIR "
+                     "writes the placeholder pack, or give --assets DIR)\n"},
         BadArguments{"WithoutUnknownMethod",
                      {"--without", "noSuchMethod"},
                      "replay: --without noSuchMethod: no such host method\n"}),
@@ -95,7 +110,6 @@ TEST(ScriptFile, AFolderIsNotAScript) {
     EXPECT_EQ(replay::runReplay(options, app, trace, errors), replay::kExitBadInput);
     EXPECT_EQ(errors.str(), "replay: cannot read the script '" + options.script + "'\n");
     EXPECT_EQ(trace.str(), "");
-    std::filesystem::remove_all(options.script);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "TestPaths.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
+#include "replay/ScreenShot.h"
 
 namespace {
 
@@ -49,6 +50,13 @@ TEST_F(Shot, WritesAPngOfTheSurfaceSize) {
     std::vector<uint8_t> middle = middlePixel(shot.image);
     EXPECT_EQ(middle[0], 255);
     EXPECT_EQ(middle[2], 255);
+}
+
+TEST_F(Shot, TheLongestNameAllowedIsWritten) {
+    const std::string name(replay::kLongestShotName, 'n');
+    auto out = replay_testing::runInProcess("frames 1\nshot " + name + "\n", app, options);
+    ASSERT_EQ(out.status, 0) << out.errors;
+    EXPECT_TRUE(engine::loadPng(options.shots + name + ".png").ok);
 }
 
 TEST_F(Shot, ANewSurfaceShowsTheSamePicture) {

@@ -8,6 +8,7 @@
 
 #include "ReplayFixture.h"
 #include "TestLayer.h"
+#include "app/CoreEntries.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -63,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TraceCase{"log", [] { engine::log("counted %d", 3); }, "log", {"log counted 3"}},
         TraceCase{"logBreaks", [] { engine::log("two\nlines"); }, "log", {"log two\\nlines"}},
+        TraceCase{"droppedHostMessage",
+                  [] {
+                      core::message("not json");
+                      core::message(R"({"calling_method_name":"Nope"})");
+                  },
+                  "log",
+                  {"log host message dropped (not JSON): not json",
+                   R"(log host message dropped (no receiver for its calling_method_name): )"
+                   R"({"calling_method_name":"Nope"})"}},
         TraceCase{"plog",
                   [] { engine::platformLog("Tag", "text %s", "here"); },
                   "plog",

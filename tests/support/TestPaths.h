@@ -17,7 +17,9 @@ inline std::string santaSalonBin() {
 // The whole file, or "" when it cannot be read.
 std::string readFile(const std::string& path);
 
-// A fresh empty folder under the system's temporary folder, ending with '/'.
+// A fresh empty folder under the system's temporary folder ($TMPDIR, else /tmp), ending with
+// '/'. It is removed when the test that made it passes and kept, with a line saying where,
+// when it fails; one made outside a test goes when the program ends, if all passed.
 std::string makeTempDir(const std::string& prefix);
 
 }  // namespace testing_support

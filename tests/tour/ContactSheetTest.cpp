@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -42,7 +41,6 @@ Pixel colourOf(int index) {
 class ContactSheet : public ::testing::Test {
   protected:
     void SetUp() override { dir_ = testing_support::makeTempDir("contact-sheet"); }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // `count` shots of one colour each, captioned "shot N" unless a caption is given.
     std::vector<tour::SheetShot> writeShots(int count,

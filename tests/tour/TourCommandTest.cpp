@@ -62,7 +62,6 @@ class TourCommand : public ::testing::Test {
         dir_ = testing_support::makeTempDir("tour");
         run_ = runTour({"--out", dir_, "--assets", testing_support::assetsDir()});
     }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
     void SetUp() override { ASSERT_EQ(run_.status, 0) << run_.errors; }
 
     static std::string dir_;
@@ -159,11 +158,11 @@ TEST(TourOptions, BadOptionsSayWhatIsWrong) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"--bogus"}, "unknown option '--bogus'"},
-        {{"stray"}, "unknown option 'stray'"},
-        {{"--out"}, "--out needs a folder"},
-        {{"--out", "/tmp/x", "--assets"}, "--assets needs a folder"},
-        {{"--assets", "/no/such/art", "--out", "/tmp/x"}, "no art folder '/no/such/art'"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--out"}, "--out needs a value"},
+        {{"--out", "/tmp/x", "--assets"}, "--assets needs a value"},
+        {{"--assets", "/no/such/art", "--out", "/tmp/x"}, "no art folder at '/no/such/art'"},
     };
     for (const Case& c : cases) {
         const TourRun run = runTour(c.args);
@@ -180,7 +179,6 @@ TEST(TourOptions, AnOutFolderThatCannotBeMadeFails) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find("cannot make the folder '" + out + "'"), std::string::npos)
         << run.errors;
-    fs::remove_all(dir);
 }
 
 TEST(TourOptions, AFailedReplayGivesItsStatus) {
@@ -191,7 +189,6 @@ TEST(TourOptions, AFailedReplayGivesItsStatus) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.errors.find("the replay stopped (status 1)"), std::string::npos) << run.errors;
     EXPECT_FALSE(fs::exists(dir + tour::kSheetFile));
-    fs::remove_all(dir);
 }
 
 }  // namespace

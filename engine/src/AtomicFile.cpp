@@ -38,7 +38,8 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes) {
-    std::string temp = path + kAtomicTemporaryInfix + "XXXXXX";
+    std::string temp =
+        path + std::string(kAtomicTemporaryInfix) + std::string(kAtomicTemporaryRandomChars, 'X');
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return failure("cannot create a temporary file beside " + path);
     ::fchmod(fd, 0644);
@@ -69,7 +70,7 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view bytes)
 size_t removeStaleTemporaries(const std::string& path, std::chrono::seconds minimumAge) {
     namespace fs = std::filesystem;
     const fs::path target(path);
-    const std::string prefix = target.filename().string() + kAtomicTemporaryInfix;
+    const std::string prefix = target.filename().string() + std::string(kAtomicTemporaryInfix);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const auto now = fs::file_time_type::clock::now();
     std::error_code error;

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/AtomicFile.h"
+
 namespace replay {
 
 inline constexpr std::string_view kShotExtension = ".png";
-// engine::writeFileAtomically writes NAME.png.tmp-XXXXXX beside the shot before renaming it.
-inline constexpr std::string_view kWriterTemporarySuffix = ".tmp-XXXXXX";
-// NAME.png and that temporary file must both fit a file name.
+// NAME.png and the temporary file the atomic write puts beside it must both fit a file name.
 inline constexpr size_t kLongestShotName =
-    NAME_MAX - kShotExtension.size() - kWriterTemporarySuffix.size();
+    NAME_MAX - kShotExtension.size() - engine::kAtomicTemporaryExtraLength;
 
 // What keeps NAME.png from being one file's name in the shots folder (a '/', a NUL byte, more
 // bytes than a file name holds with the writer's temporary file), or nothing. Scripts are checked

@@ -190,7 +190,7 @@ TEST_P(LeftoverFile, OnlyOldTemporariesOfTheStoreGoWhenItOpens) {
 }
 
 const std::string kTemporaryName =
-    std::string(engine::kSettingsFileName) + engine::kAtomicTemporaryInfix + "a1B2c3";
+    std::string(engine::kSettingsFileName) + std::string(engine::kAtomicTemporaryInfix) + "a1B2c3";
 constexpr std::chrono::hours kOld{1}, kJustNow{0};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TemporaryCase{"OldTemporary", kTemporaryName, kOld, true},
                       TemporaryCase{"TemporaryOfAFlushInProgress", kTemporaryName, kJustNow, false},
                       TemporaryCase{"OtherFilesTemporary", "other.json.tmp-a1B2c3", kOld, false},
-                      TemporaryCase{
-                          "BareInfix",
-                          std::string(engine::kSettingsFileName) + engine::kAtomicTemporaryInfix,
-                          kOld, false}),
+                      TemporaryCase{"BareInfix",
+                                    std::string(engine::kSettingsFileName) +
+                                        std::string(engine::kAtomicTemporaryInfix),
+                                    kOld, false}),
     [](const auto& param) { return std::string(param.param.what); });
 
 TEST_F(SettingsStoreTest, FlushIntoAFolderThatCannotExistFailsAndLogs) {

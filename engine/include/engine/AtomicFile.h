@@ -16,8 +16,12 @@ struct WriteResult {
 
 [[nodiscard]] WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
 
-// A temporary file is named `path` + this + six random characters.
-inline constexpr const char* kAtomicTemporaryInfix = ".tmp-";
+// A temporary file is named `path` + this infix + random characters.
+inline constexpr std::string_view kAtomicTemporaryInfix = ".tmp-";
+inline constexpr size_t kAtomicTemporaryRandomChars = 6;
+// How much longer a temporary file's name is than its target's.
+inline constexpr size_t kAtomicTemporaryExtraLength =
+    kAtomicTemporaryInfix.size() + kAtomicTemporaryRandomChars;
 
 // Removes the temporary files beside `path` that writes killed before their end left behind,
 // those last changed at least `minimumAge` ago (a younger one may be another process's write in

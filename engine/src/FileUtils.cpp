@@ -13,6 +13,12 @@ constexpr size_t kReadChunk = 16 * 1024;
 
 }  // namespace
 
+std::string freshFolderPattern(const std::string& prefix) {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    return ((error ? std::filesystem::path("/tmp") : base) / (prefix + "-XXXXXX")).string();
+}
+
 std::string withTrailingSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder.push_back('/');
     return folder;

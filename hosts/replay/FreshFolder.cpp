@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/FileUtils.h"
+
 namespace replay {
 namespace {
 
-constexpr const char* kPrefix = "santa-replay-XXXXXX";
+constexpr const char* kPrefix = "santa-replay";
 
 // What a signal handler finds of the live folder: no allocation, no locks.
 enum : int { kNone, kRemove, kKeep };
@@ -56,9 +58,7 @@ void removeFilesThenFolder(const char* path) {
 }  // namespace
 
 std::unique_ptr<FreshFolder> FreshFolder::make(bool keep) {
-    std::error_code error;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    std::string pattern = (error ? std::filesystem::path("/tmp") : base) / kPrefix;
+    std::string pattern = engine::freshFolderPattern(kPrefix);
     if (pattern.size() >= sizeof gPath || !mkdtemp(pattern.data())) return nullptr;
     return std::unique_ptr<FreshFolder>(new FreshFolder(pattern, keep));
 }

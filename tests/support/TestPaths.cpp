@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/FileUtils.h"
+
 namespace testing_support {
 namespace {
 
@@ -66,9 +68,7 @@ class TempFolders : public testing::EmptyTestEventListener {
 }  // namespace
 
 std::string makeTempDir(const std::string& prefix) {
-    std::error_code error;
-    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-    std::string pattern = (error ? std::filesystem::path("/tmp") : base) / (prefix + "-XXXXXX");
+    std::string pattern = engine::freshFolderPattern(prefix);
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
     TempFolders::instance().add(pattern);
     return pattern + "/";

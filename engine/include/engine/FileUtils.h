@@ -34,6 +34,10 @@ class FileUtils {
     std::string assetRoot_;
 };
 
+// The pattern of a new folder named `prefix` + "-" + six random characters in the system's
+// temporary folder ($TMPDIR, else /tmp), for mkdtemp to fill in.
+std::string freshFolderPattern(const std::string& prefix);
+
 // `folder` with a trailing '/' (unchanged when empty or already ending with one).
 std::string withTrailingSeparator(std::string folder);
 

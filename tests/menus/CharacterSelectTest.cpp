@@ -212,6 +212,40 @@ TEST_F(CharacterSelect, TheBackButtonStopsTheSnowTimerForThePageTurn) {
     EXPECT_EQ(snow->numberOfRunningActions(), moves);
 }
 
+struct Choice {
+    const char* name;
+    Vec2 picture;
+    const char* bath;
+};
+
+class Choices : public CharacterSelect, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(Choices, HideTheMoreButtonAndTurnThePageToTheCharactersBath) {
+    hostCalls.clear();
+    tap(GetParam().picture);
+    ASSERT_FALSE(hostCalls.empty());
+    EXPECT_EQ(hostCalls.front(), "hideMore");
+    frames(kPageTurnFrames - 1);
+    EXPECT_TRUE(engine::Director::instance().isInTransition());
+    frames(1);
+    EXPECT_EQ(runningLayer(), GetParam().bath);
+}
+
+TEST_P(Choices, KeepTheSnowTimerRunningWhileThePageTurns) {
+    seconds(0.4f);
+    std::shared_ptr<engine::Node> snow = sprite("Snow.png").shared_from_this();
+    const int moves = snow->numberOfRunningActions();
+    tap(GetParam().picture);
+    seconds(0.2f);  // past the second at which the timer starts another batch
+    ASSERT_TRUE(engine::Director::instance().isInTransition());
+    EXPECT_EQ(snow->numberOfRunningActions(), moves + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, Choices,
+                         ::testing::Values(Choice{"SantaMan", {255, 392}, "Level4_Cat_Bath"},
+                                           Choice{"SantaGirl", {761, 392}, "Level3_Dog_Bath"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(CharacterSelect, StartsASnowMoveEverySecondWithoutStoppingTheOthers) {
     // One batch came with the scene; each second adds one move of ten seconds per snow sprite.
     EXPECT_EQ(sprite("Snow.png", 1).numberOfRunningActions(), 1);

@@ -75,4 +75,20 @@ TEST_P(BathTest, TheBlowReactionShowsItsFirstFrameTwicePerCycle) {
     EXPECT_NE(one.find("Blow"), std::string::npos) << one;
 }
 
+TEST_P(BathTest, EveryPictureItShowsIsInTheArt) {
+    logLines.clear();
+    enter(GetParam());
+    press(BathTool::Shower);
+    press(BathTool::Shower);
+    press(BathTool::Cream2);
+    press(BathTool::Tissue);
+    BathScene& scene = bath();
+    for (auto react : {&BathScene::HappyAnimation, &BathScene::BlowAnimation}) {
+        (scene.*react)();
+        frames(200);  // every frame of the reaction and of the water
+    }
+    for (const std::string& line : logLines)
+        EXPECT_EQ(line.find("texture cache"), std::string::npos) << line;
+}
+
 }  // namespace

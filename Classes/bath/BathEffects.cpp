@@ -83,8 +83,9 @@ void BathScene::showerToggle() {
     clearTexture();
 }
 
-// Another tool turns the shower off quietly, without a reaction.
-void BathScene::showerOff() {
+// Another tool turns the shower off without a reaction, and wipes the foam.
+void BathScene::showerOffQuietly() {
+    clearFoam();
     if (Shower_On != 1) return;
     engine::AudioEngine::instance().stopAllEffects();
     valve->runAction(engine::RotateBy::create(kValveTurnSeconds, -kValveTurnDegrees));

@@ -277,22 +277,23 @@ void BathScene::clearToolFlags() {
     Draw_Enabled = false;
 }
 
-void BathScene::Shower_Action() {
+void BathScene::chooseTool(BathTool tool) {
     toolPrologue();
-    pressButton(BathTool::Shower);
+    pressButton(tool);
     clearToolFlags();
+}
+
+void BathScene::Shower_Action() {
+    chooseTool(BathTool::Shower);
     valve->stopAllActions();
     showerToggle();
 }
 
 void BathScene::Shampoo_Action() {
-    toolPrologue();
-    pressButton(BathTool::Shampoo);
-    clearToolFlags();
+    chooseTool(BathTool::Shampoo);
     Shampoo_State = 1;
     Cream1_Applied = Cream2_Applied = 0;
-    showerOff();
-    clearFoam();
+    showerOffQuietly();
     bottle->setPosition(point(kBottleStart));
     bottle->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kBottleStart)));
     hair->setTexture(layout_.dryHair);
@@ -300,23 +301,18 @@ void BathScene::Shampoo_Action() {
 }
 
 void BathScene::Towel_Action() {
-    toolPrologue();
-    pressButton(BathTool::Towel);
-    clearToolFlags();
+    chooseTool(BathTool::Towel);
     Towel_Active = 1;
     Cream1_Applied = Cream2_Applied = 0;
     Happy_Pending = true;
-    showerOff();
-    clearFoam();
+    showerOffQuietly();
     towel->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kTowelStart)));
 }
 
 void BathScene::chooseCream(int32_t type) {
-    clearToolFlags();
     Draw_Enabled = true;
     Cream_Type = type;
-    showerOff();
-    clearFoam();
+    showerOffQuietly();
     maskOverlay->setTexture(layout_.creamMasks[size_t(type - 1)]);
     hair->setTexture(layout_.dryHair);
     clearTexture();
@@ -324,25 +320,20 @@ void BathScene::chooseCream(int32_t type) {
 }
 
 void BathScene::Cream1_Action() {
-    toolPrologue();
-    pressButton(BathTool::Cream1);
+    chooseTool(BathTool::Cream1);
     chooseCream(1);
 }
 
 void BathScene::Cream2_Action() {
-    toolPrologue();
-    pressButton(BathTool::Cream2);
+    chooseTool(BathTool::Cream2);
     chooseCream(2);
 }
 
 void BathScene::Tissue_Action() {
-    toolPrologue();
-    pressButton(BathTool::Tissue);
-    clearToolFlags();
+    chooseTool(BathTool::Tissue);
     Tissue_Active = 1;
     Cream1_Applied = Cream2_Applied = 0;
-    showerOff();
-    clearFoam();
+    showerOffQuietly();
     tissue->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kTissueStart)));
     growNoseDrop();
     character->stopAllActions();

@@ -105,11 +105,13 @@ class BathScene : public Screen {
 
     // Steps several tools share.
     void toolPrologue();
+    // The prologue, the button's placement and the other tools' flags cleared.
+    void chooseTool(BathTool tool);
     void clearToolFlags();
     void placeButton(engine::MenuItemImage& button, engine::Vec2 designPoint);
     void pressButton(BathTool tool);
     void parkHand();
-    void showerOff();
+    void showerOffQuietly();
     void clearFoam();
     void playClick();
     void navigate(BathSceneMaker next, bool clearsHairstyle);

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
-#include "app/CoreEntries.h"
 #include "bath/GirlBath.h"
 #include "bath/ManBath.h"
 #include "engine/Director.h"
-#include "engine/HeadlessGL.h"
 
 namespace bath_testing {
-namespace {
-
-// Small: drawing is done in software.
-constexpr int kSurfaceWidth = 256, kSurfaceHeight = 192;
-
-}  // namespace
-
 const Character kGirl{"Girl", Level3_Dog_Bath::scene, "Level3_Dog_Bath", "Velmora_Level3_Dog_Bath"};
 const Character kMan{"Man", Level4_Cat_Bath::scene, "Level4_Cat_Bath", "Velmora_Level4_Cat_Bath"};
 
@@ -25,7 +16,7 @@ std::string characterName(const ::testing::TestParamInfo<Character>& info) {
 
 void BathBase::SetUp() {
     GameTest::SetUp();
-    launchOnSurface(kSurfaceWidth, kSurfaceHeight);
+    launchOnSurface(kBathSurfaceWidth, kBathSurfaceHeight);
     enter(who());
     audio.clear();
     hostCalls.clear();
@@ -103,15 +94,6 @@ uint32_t BathBase::pixel(const engine::Image& image, engine::Vec2 p) {
     const int x = int(p.x), row = image.height - 1 - int(p.y);
     const unsigned char* at = &image.rgba[(size_t(row) * image.width + x) * 4];
     return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3];
-}
-
-void BathBase::recreateSurface() {
-    gl.reset();
-    engine::Director::instance().loseContext();
-    gl = engine::HeadlessGL::create(kSurfaceWidth, kSurfaceHeight);
-    ASSERT_TRUE(gl);
-    engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
-    ASSERT_TRUE(core::nativeInit(kSurfaceWidth, kSurfaceHeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, BathTest, ::testing::Values(kGirl, kMan), characterName);

@@ -11,6 +11,9 @@
 
 namespace bath_testing {
 
+// Small: drawing is done in software.
+constexpr int kBathSurfaceWidth = 256, kBathSurfaceHeight = 192;
+
 struct Character {
     const char* name;
     BathSceneMaker scene;
@@ -57,7 +60,6 @@ class BathBase : public testing_support::GameTest {
     static engine::Image paintPicture();
     // Red, green, blue and alpha of a design point of a picture the window's size.
     static uint32_t pixel(const engine::Image& image, engine::Vec2 designPoint);
-    void recreateSurface();
 };
 
 class BathTest : public BathBase, public ::testing::WithParamInterface<Character> {

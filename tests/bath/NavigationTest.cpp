@@ -16,9 +16,7 @@ namespace {
 using namespace bath_testing;
 
 constexpr engine::Vec2 kHome{57, 704}, kSalon{852, 704}, kDressUp{967, 704};
-constexpr const char* kChangeLabelMessage = R"({"calling_method_name":"ChangeLabelSelector"})";
-
-enum class Way { HomeButton, BackKey, Message };
+using Way = testing_support::WayOut;
 
 struct WayOut {
     const char* name;
@@ -37,17 +35,7 @@ TEST_P(WaysOut, LeadToCharacterSelectWithoutATransition) {
     const WayOut& way = std::get<1>(GetParam());
     Level_Maintain = 1;
     logLines.clear();
-    switch (way.way) {
-        case Way::HomeButton:
-            touch(kHome);
-            break;
-        case Way::BackKey:
-            engine::Director::instance().handleBackKey();
-            break;
-        case Way::Message:
-            hostmsg::handleMessage(kChangeLabelMessage);
-            break;
-    }
+    takeWayOut(way.way, kHome);
     // Character select's creation reports itself; the end of the tap logs where it was.
     std::erase_if(logLines, [](const std::string& line) {
         return line.starts_with(kAnalyticsLogTag) || line.starts_with("Ended");
@@ -62,7 +50,7 @@ TEST_P(WaysOut, LeadToCharacterSelectWithoutATransition) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, WaysOut,
     ::testing::Combine(::testing::Values(kGirl, kMan),
-                       ::testing::Values(WayOut{"HomeButton", Way::HomeButton, 1, {}},
+                       ::testing::Values(WayOut{"HomeButton", Way::Button, 1, {}},
                                          WayOut{"BackKey",
                                                 Way::BackKey,
                                                 1,

@@ -43,7 +43,7 @@ TEST_P(BathTest, ACreamStrokeUncoversAlongItsPathOnlyAndSurvivesANewContext) {
     EXPECT_EQ(alphaOf(pixel(after, kOnStroke)), 0);
     EXPECT_EQ(pixel(after, kBesideStroke), pixel(before, kBesideStroke));
 
-    recreateSurface();
+    recreateSurface(kBathSurfaceWidth, kBathSurfaceHeight);
     frames(1);
     const engine::Image restored = paintPicture();
     EXPECT_EQ(pixel(restored, kOnStroke), pixel(after, kOnStroke));

@@ -16,23 +16,11 @@ using menus_testing::kChangeLabelMessage;
 using menus_testing::kPageTurnFrames;
 using menus_testing::MenusTest;
 
-enum class Way { BackButton, BackKey, Message };
+using Way = testing_support::WayOut;
 
 class CharacterSelect : public MenusTest {
   protected:
-    static void takeWay(Way way) {
-        switch (way) {
-            case Way::BackButton:
-                tap(kBack);
-                break;
-            case Way::BackKey:
-                engine::Director::instance().handleBackKey();
-                break;
-            case Way::Message:
-                hostmsg::handleMessage(kChangeLabelMessage);
-                break;
-        }
-    }
+    static void takeWay(Way way) { takeWayOut(way, kBack); }
 
     void SetUp() override {
         MenusTest::SetUp();
@@ -87,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, WaysHome,
     ::testing::Values(
         WayHome{"BackButtonTurnsThePage",
-                Way::BackButton,
+                Way::Button,
                 kPageTurnFrames,
                 true,
                 {"X:70.000000,Y:90.000000"}},
@@ -120,11 +108,11 @@ TEST_P(TwoWaysHome, BuildOneMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TwoWaysHome,
-    ::testing::Values(TwoWays{"BackButtonTwice", Way::BackButton, 0, Way::BackButton},
+    ::testing::Values(TwoWays{"BackButtonTwice", Way::Button, 0, Way::Button},
                       TwoWays{"BackKeyTwice", Way::BackKey, 0, Way::BackKey},
-                      TwoWays{"BackButtonThenBackKey", Way::BackButton, 0, Way::BackKey},
-                      TwoWays{"MessageDuringThePageTurn", Way::BackButton, 1, Way::Message},
-                      TwoWays{"MessageThenBackButton", Way::Message, 0, Way::BackButton}),
+                      TwoWays{"BackButtonThenBackKey", Way::Button, 0, Way::BackKey},
+                      TwoWays{"MessageDuringThePageTurn", Way::Button, 1, Way::Message},
+                      TwoWays{"MessageThenBackButton", Way::Message, 0, Way::Button}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(CharacterSelect, TheHostsMessageNoLongerReachesItOnceTheMainMenuRuns) {

@@ -29,15 +29,13 @@ static_assert(std::size(kReactionSounds) == size_t(BathReaction::Count));
 // The pour: the bottle tilts while the drop, unseen, goes beside it, shows, falls and shrinks.
 constexpr float kPourPlaceSeconds = 0.01f, kPourTiltSeconds = 0.3f, kPourTiltDegrees = 45;
 constexpr float kBottleLeaveSeconds = 3;
-constexpr engine::Vec2 kBottleGone{10000, 10000};  // points
-constexpr engine::Vec2 kDropOffset{74, 20};        // design units from the bottle's centre
+constexpr engine::Vec2 kDropOffset{74, 20};  // design units from the bottle's centre
 constexpr float kDropTravelSeconds = 0.3f, kDropShowSeconds = 0.001f, kDropFallSeconds = 0.3f,
                 kDropShrinkSeconds = 0.3f, kDropBackSeconds = 0.0001f;
 constexpr float kDropShrunkScale = 1e-8f;
 
 // The nose drop grows to half the design scale and settles a little lower.
 constexpr float kNoseGrowSeconds = 0.5f, kNoseSettleSeconds = 0.5f;
-constexpr engine::Vec2 kNosePoint{605, 420};
 constexpr float kNoseSettleDrop = 5;  // points
 constexpr double kWipeStep = 0.003;
 constexpr float kNoseResetSeconds = 0.001f;
@@ -104,7 +102,7 @@ void BathScene::pour(bool final) {
     ActionList tilt = makeActionList(MoveTo::create(kPourPlaceSeconds, at),
                                      RotateTo::create(kPourTiltSeconds, kPourTiltDegrees),
                                      RotateTo::create(kPourTiltSeconds, 0));
-    if (final) tilt.push_back(MoveTo::create(kBottleLeaveSeconds, kBottleGone));
+    if (final) tilt.push_back(MoveTo::create(kBottleLeaveSeconds, kFarAway));
     bottle->runAction(Sequence::create(std::move(tilt)));
 
     const Vec2 above = at + Vec2{kDropOffset.x * space_.sx, kDropOffset.y * space_.sy};
@@ -118,7 +116,7 @@ void BathScene::pour(bool final) {
 
 void BathScene::growNoseDrop() {
     using namespace engine;
-    const Vec2 settled = point(kNosePoint) - Vec2{0, kNoseSettleDrop};
+    const Vec2 settled = point(kNoseDropPoint) - Vec2{0, kNoseSettleDrop};
     noseDrop->runAction(Sequence::create(ScaleTo::create(kNoseGrowSeconds, meanScale() / 2),
                                          MoveTo::create(kNoseSettleSeconds, settled)));
 }
@@ -130,7 +128,7 @@ void BathScene::wipeNoseDrop() {
 
 void BathScene::clearNoseDrop() {
     noseDrop->setScale(0);
-    noseDrop->runAction(engine::MoveTo::create(kNoseResetSeconds, point(kNosePoint)));
+    noseDrop->runAction(engine::MoveTo::create(kNoseResetSeconds, point(kNoseDropPoint)));
 }
 
 void BathScene::startReaction(BathReaction reaction) {

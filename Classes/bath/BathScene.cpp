@@ -44,7 +44,8 @@ constexpr BathSprite kBottle{"shampoobotle_bath_ipad.png", {{}, 7}};
 constexpr BathSprite kPourDrop{"shamppoodrop_bath_ipad.png", {{50, 334}, 7}};
 constexpr BathSprite kHand{"hand_bath_ipad.png", {{}, 11}};
 constexpr BathSprite kTowel{"Hair_Cleaner_bath_ipad.png", {{}, 10}};
-constexpr BathSprite kNoseDrop{"Noisdrop_bath_ipad.png", {{605, 420}, 10}};
+constexpr const char* kNoseDrop = "Noisdrop_bath_ipad.png";
+constexpr int kNoseDropZ = 10;
 constexpr BathSprite kTissue{"tissue_move_bath_ipad.png", {{}, 10}};
 constexpr BathSprite kValve{"valv_bath_ipad.png", {{160, 481}, 5}};
 constexpr BathSprite kFoamPatches[] = {
@@ -59,17 +60,14 @@ constexpr BathSprite kFoamPatches[] = {
 constexpr BathSprite kWater{"Shower_Animation1_ipad.png", {{593, 450}, 10}};
 constexpr const char* kBrush = "Accesory_Color_Show.png";
 constexpr int kBrushZ = -1;  // beneath the background: only ever drawn into the paint layer
-// Far outside the screen, in points.
-constexpr engine::Vec2 kParkedFar{10000, 10000};
-constexpr engine::Vec2 kBrushParked{100000, 100000};
+constexpr engine::Vec2 kBrushParked{100000, 100000};  // points
 
 constexpr const char* kClick = "BtnpressSound.mp3";
 constexpr const char* kPreloaded[] = {kClick,          "Shower.m4a",  "Normal_cat.mp3",
                                       "Happy_cat.mp3", "Sad_cat.mp3", "Blow_cat.mp3"};
 
 // Menu_Position's parking places, design points.
-constexpr engine::Vec2 kBottleAside{-100, 334}, kTowelAside{-150, 100}, kTissueAside{1524, 100},
-    kHandAside{-604, -100};
+constexpr engine::Vec2 kBottleAside{-100, 334}, kTowelAside{-150, 100}, kHandAside{-604, -100};
 constexpr int kCharacterToolZ = 6, kMaskToolZ = 1, kDarkToolZ = 2, kPaintToolZ = 1;
 constexpr float kDarkFadeSeconds = 0.5f;
 
@@ -134,14 +132,14 @@ void BathScene::buildSprites() {
     auto add = [this](const BathSprite& row) {
         return addSprite(row.picture, row.place.point, row.place.z);
     };
-    bottle = addParked(kBottle, kParkedFar);
+    bottle = addParked(kBottle, kFarAway);
     pourDrop = add(kPourDrop);
     pourDrop->setScale(0);
-    hand = addParked(kHand, kParkedFar);
-    towel = addParked(kTowel, kParkedFar);
-    noseDrop = add(kNoseDrop);
+    hand = addParked(kHand, kFarAway);
+    towel = addParked(kTowel, kFarAway);
+    noseDrop = addSprite(kNoseDrop, kNoseDropPoint, kNoseDropZ);
     noseDrop->setScale(0);
-    tissue = addParked(kTissue, kParkedFar);
+    tissue = addParked(kTissue, kFarAway);
     valve = add(kValve);
     addBubbles();
     for (size_t i = 0; i < foamPatches.size(); ++i) {

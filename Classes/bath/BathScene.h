@@ -137,6 +137,11 @@ class BathScene : public Screen {
     void touchValve();
     bool overlaps(const engine::Node& a, const engine::Node& b) const;
 
+    // Places that more than one step uses.
+    static constexpr engine::Vec2 kFarAway{10000, 10000};  // points, far outside the screen
+    static constexpr engine::Vec2 kTissueAside{1524, 100};
+    static constexpr engine::Vec2 kNoseDropPoint{605, 420};
+
     engine::Vec2 point(engine::Vec2 design) const { return space_.point(design); }
     float meanScale() const { return (space_.sx + space_.sy) / 2; }
 

@@ -12,8 +12,6 @@ constexpr uint8_t kFullFoam = 255;
 constexpr int32_t kTowelMovesNeeded = 200;  // more than this, then onto the hair
 constexpr int32_t kPours = 3;
 constexpr engine::Vec2 kHandStart{604, 675};
-constexpr engine::Vec2 kTissueAside{1524, 100};
-constexpr engine::Vec2 kTowelGone{10000, 10000};  // points
 
 }  // namespace
 
@@ -93,7 +91,7 @@ void BathScene::moveTowel() {
         hair->setTexture(layout_.dryHair);
         Towel_Count = 0;
         Towel_Active = 0;
-        towel->setPosition(kTowelGone);
+        towel->setPosition(kFarAway);
         clearTexture();
         if (Happy_Pending) {
             Happy_Pending = false;

@@ -146,4 +146,8 @@ class BathScene : public Screen {
     float meanScale() const { return (space_.sx + space_.sy) / 2; }
 
     const BathLayout& layout_;
+    // Which of the handles that the end of a touch stops were played here, by reaction, then
+    // the click: one still at its placeholder may be another sound's number by now.
+    static constexpr size_t kClickHandle = size_t(BathReaction::Count);
+    std::array<bool, kClickHandle + 1> handlePlayed_{};
 };

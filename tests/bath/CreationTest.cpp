@@ -2,6 +2,8 @@
 // hairstyle and dress-up records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BathFixture.h"
 #include "app/GameState.h"
 #include "engine/Director.h"
@@ -30,6 +32,26 @@ TEST_P(BathTest, StartsWithTheNormalReactionWhoseSoundTheEndOfATouchStops) {
         });
     EXPECT_TRUE(stopped);
     EXPECT_TRUE(effectsPlayed().empty());
+}
+
+// A handle never played in this bath keeps its placeholder, which the audio engine may since
+// have given to another sound: the end of a touch leaves that sound alone.
+TEST_P(BathTest, TheEndOfATouchStopsNoSoundUnderAPlaceholderHandle) {
+    BathScene& scene = bath();
+    const engine::EffectHandle blowPlaceholder = scene.Blow_Sound;
+    auto& engineAudio = engine::AudioEngine::instance();
+    while (engineAudio.playEffect("BtnpressSound.mp3") + 2 < blowPlaceholder) {
+    }
+    press(BathTool::Shower);  // the click, then the shower's loop under the Blow placeholder
+    ASSERT_EQ(scene.Shower_Sound, blowPlaceholder);
+    audio.clear();
+    touch(kBare);
+    const bool showerStopped =
+        std::any_of(audio.begin(), audio.end(), [&scene](const engine::AudioEvent& e) {
+            return e.kind == engine::AudioEvent::Kind::StopEffect && e.handle == scene.Shower_Sound;
+        });
+    EXPECT_FALSE(showerStopped);
+    EXPECT_EQ(audio.size(), 2u) << "the Normal sound and the click are stopped";
 }
 
 TEST_P(BathTest, EnteringResetsTheSharedHairstyleAndDressUpRecords) {

@@ -34,7 +34,10 @@ TEST_P(BathTest, ASegmentOfOnePointOrLessIsNotPaintedAndKeepsItsStart) {
     up(kStrokeFrom.x + 20, kStrokeFrom.y);
 }
 
-TEST_P(BathTest, ACreamStrokeUncoversAlongItsPathOnlyAndSurvivesANewContext) {
+// Another size, as when the window is resized: the paint layer keeps the design size.
+constexpr int kResizedWidth = 320, kResizedHeight = 240;
+
+TEST_P(BathTest, ACreamStrokeUncoversAlongItsPathOnlyAndSurvivesANewContextOfAnotherSize) {
     press(BathTool::Cream1);
     const engine::Image before = paintPicture();
     drag(kStrokeFrom, {kStrokeTo});
@@ -43,7 +46,7 @@ TEST_P(BathTest, ACreamStrokeUncoversAlongItsPathOnlyAndSurvivesANewContext) {
     EXPECT_EQ(alphaOf(pixel(after, kOnStroke)), 0);
     EXPECT_EQ(pixel(after, kBesideStroke), pixel(before, kBesideStroke));
 
-    recreateSurface(kBathSurfaceWidth, kBathSurfaceHeight);
+    recreateSurface(kResizedWidth, kResizedHeight);
     frames(1);
     const engine::Image restored = paintPicture();
     EXPECT_EQ(pixel(restored, kOnStroke), pixel(after, kOnStroke));

@@ -31,6 +31,14 @@ TEST_P(Shampoo, ADragOntoTheHairArmsAndTheNextTouchOverTheHairPours) {
     EXPECT_EQ(timesPlayed("BtnpressSound.mp3"), 2) << "the button and the pour";
 }
 
+TEST_P(Shampoo, ATouchThatBeginsOnAButtonMovesNoTool) {
+    const engine::Vec2 bottleBefore = bath().bottle->getPosition();
+    drag(buttonPoint(BathTool::Cream2), {kOverHair});  // ends away from the button: no cream
+    EXPECT_EQ(bath().bottle->getPosition(), bottleBefore);
+    EXPECT_EQ(bath().Shampoo_State, 1);
+    EXPECT_EQ(bath().brush->getPosition(), (engine::Vec2{100000, 100000})) << "still parked";
+}
+
 TEST_P(Shampoo, ATouchOnTheValveCancelsThePour) {
     drag(kBare, {kOverHair});
     touch(kValve);

@@ -2,6 +2,8 @@
 // painting and after a tool; the dark overlays' fade; snapshots; a new GL context.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BathFixture.h"
 
 namespace {
@@ -124,6 +126,42 @@ TEST_P(OverlaysWhilePainting, StandAtTheCharactersZOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Characters, OverlaysWhilePainting,
                          ::testing::Values(PaintingOverlays{kGirl, 2}, PaintingOverlays{kMan, 7}),
+                         [](const auto& param) { return std::string(param.param.character.name); });
+
+// The layering at creation, before any tool: z-orders of the nodes a cream concerns.
+struct CreationLayers {
+    Character character;
+    int characterZ, hairZ, darkZ;
+};
+
+class LayersAtCreation : public BathBase, public ::testing::WithParamInterface<CreationLayers> {
+  protected:
+    const Character& who() const override { return GetParam().character; }
+};
+
+TEST_P(LayersAtCreation, PutTheMaskAndThePaintLayerAtZeroAfterTheBackground) {
+    BathScene& scene = bath();
+    EXPECT_EQ(scene.character->getZOrder(), GetParam().characterZ);
+    EXPECT_EQ(scene.hair->getZOrder(), GetParam().hairZ);
+    for (auto& overlay : scene.darkOverlays)
+        EXPECT_EQ(overlay->getZOrder(), GetParam().darkZ);
+    EXPECT_EQ(scene.maskOverlay->getZOrder(), 0);
+    EXPECT_EQ(scene.paintLayer->getZOrder(), 0);
+    EXPECT_EQ(scene.brush->getZOrder(), -1);
+    // Of equal z-order, the paint layer came last.
+    const auto& order = scene.sortedChildren();
+    const auto at = [&order](const engine::Node* node) {
+        return std::find_if(order.begin(), order.end(),
+                            [node](const auto& child) { return child.get() == node; }) -
+               order.begin();
+    };
+    EXPECT_LT(at(scene.maskOverlay.get()), at(scene.paintLayer.get()));
+    EXPECT_LT(at(scene.background.get()), at(scene.paintLayer.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, LayersAtCreation,
+                         ::testing::Values(CreationLayers{kGirl, 0, 0, 2},
+                                           CreationLayers{kMan, 6, 6, 7}),
                          [](const auto& param) { return std::string(param.param.character.name); });
 
 }  // namespace

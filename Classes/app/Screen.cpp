@@ -41,9 +41,9 @@ bool Screen::leave() {
     return true;
 }
 
-bool Screen::leaveWithPageTurn(SceneMaker next) {
+bool Screen::leaveWithPageTurn(SceneMaker next, Timers timers) {
     if (!leave()) return false;
-    unscheduleAllSelectors();
+    if (timers == Timers::Stop) unscheduleAllSelectors();
     if (auto turn = engine::TransitionPageTurn::create(kPageTurnSeconds, next(), kTurnBackwards))
         engine::Director::instance().replaceScene(turn);
     return true;

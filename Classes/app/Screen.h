@@ -27,10 +27,12 @@ class Screen : public engine::Layer {
     bool beginTouch(const engine::TouchSet& touches);
 
     using SceneMaker = std::shared_ptr<engine::Scene> (*)();
-    // Leaving for good: every timer of the layer stops, then the page turns, 0.5 s backwards, to
-    // a new `next` scene. Leaving at once replaces the scene without a transition. Both do
-    // nothing and return false when the screen has already left.
-    bool leaveWithPageTurn(SceneMaker next);
+    // Whether the layer's timers stop for the page turn (both scenes run while the page turns).
+    enum class Timers { Stop, Keep };
+    // Leaving for good: the page turns, 0.5 s backwards, to a new `next` scene, every timer of
+    // the layer stopped first unless kept. Leaving at once replaces the scene without a
+    // transition. Both do nothing and return false when the screen has already left.
+    bool leaveWithPageTurn(SceneMaker next, Timers timers = Timers::Stop);
     bool leaveAtOnce(SceneMaker next);
 
     DesignSpace space_;
@@ -49,6 +51,7 @@ class Screen : public engine::Layer {
 template <class Self, class Base = Screen>
 class ScreenClass : public Base {
   public:
+    using Base::Base;
     static std::shared_ptr<engine::Scene> scene() {
         auto scene = engine::Scene::create();
         if (auto layer = create()) scene->addChild(layer);

@@ -1,6 +1,8 @@
 #include "menus/level_sel.h"
 
 #include "app/GameState.h"
+#include "bath/GirlBath.h"
+#include "bath/ManBath.h"
 #include "bridge/GoogleAnalytics.h"
 #include "bridge/HostSelectors.h"
 #include "bridge/demoClass.h"
@@ -54,8 +56,15 @@ bool level_sel::init() {
 void level_sel::touchesBegan(const engine::TouchSet& touches) {
     if (!beginTouch(touches)) return;
     if (back_->boundingBox().containsPoint(touchPoint_)) call_home();
-    // The Santa man and Santa girl lead to their baths (hideMore, then a page turn); those
-    // branches come with the bath scenes.
+    // The snow goes on while the page turns to a bath; only going home stops its timer.
+    if (santaMan_->boundingBox().containsPoint(touchPoint_)) {
+        hideMore();
+        leaveWithPageTurn(Level4_Cat_Bath::scene, Timers::Keep);
+    }
+    if (santaGirl_->boundingBox().containsPoint(touchPoint_)) {
+        hideMore();
+        leaveWithPageTurn(Level3_Dog_Bath::scene, Timers::Keep);
+    }
 }
 
 void level_sel::call_home() {

@@ -101,6 +101,19 @@ void RenderTarget::clear(float r, float g, float b, float a) {
     log_.clear();
 }
 
+void RenderTarget::drawNode(Node& node, ColorMask mask) {
+    if (skippedBegins_ > 0) return;  // no context: nothing to draw into
+    if (depth_ == 0) {
+        log("render target: drawNode() without begin()");
+        return;
+    }
+    Renderer& renderer = Renderer::instance();
+    const ColorMask before = renderer.colorMask();
+    renderer.setColorMask(mask);
+    node.visit(renderer, Affine{});
+    renderer.setColorMask(before);
+}
+
 void RenderTarget::recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                               ColorMask mask, const QuadVertex (&quad)[4]) {
     LoggedQuad entry{texture, blend, mask, {}};

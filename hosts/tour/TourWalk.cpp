@@ -29,6 +29,22 @@ const std::vector<TourStop>& tourWalk() {
          "character select",
          "level_sel",
          {"tap 508 280  # the play picture turns the page", "wait 0.6"}},
+        {"girl-bath",
+         "Santa girl bath",
+         "Level3_Dog_Bath",
+         {"tap 761 392  # the Santa girl turns the page", "wait 0.6"}},
+        {"girl-bath-cream",
+         "Santa girl, cream 1",
+         "Level3_Dog_Bath",
+         {"tap 982 584  # cream 1", "drag 480 420 700 420 20  # a stroke across her"}},
+        {"man-bath",
+         "Santa man bath",
+         "Level4_Cat_Bath",
+         {"tap 57 704  # home, at once", "frames 1", "tap 255 392  # the Santa man", "wait 0.6"}},
+        {"man-bath-cream",
+         "Santa man, cream 2",
+         "Level4_Cat_Bath",
+         {"tap 982 354  # cream 2", "drag 480 460 700 460 20  # a stroke across him"}},
     };
     return walk;
 }

@@ -116,19 +116,7 @@ TEST_P(LifeEvents, BackgroundAlwaysMutesAndForegroundRestoresOnlyWithSoundOn) {
 INSTANTIATE_TEST_SUITE_P(SoundSwitch, LifeEvents,
                          ::testing::Values(LifeCase{1, 10}, LifeCase{0, 0}));
 
-class SurfaceRecreation : public GameTest {
-  protected:
-    // The host destroys its context and makes a new one of that size, as after a return from
-    // the background.
-    void recreateSurface(int width, int height) {
-        gl.reset();
-        engine::Director::instance().loseContext();
-        gl = engine::HeadlessGL::create(width, height);
-        ASSERT_TRUE(gl);
-        engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
-        ASSERT_TRUE(core::nativeInit(width, height));
-    }
-};
+class SurfaceRecreation : public GameTest {};
 
 TEST_F(SurfaceRecreation, PostsComeToForegroundOnceAndKeepsTheRunningScene) {
     launch();

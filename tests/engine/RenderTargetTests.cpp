@@ -64,9 +64,8 @@ TEST_P(BrushEraseTest, BrushStampChangesOnlyTheMaskedChannels) {
     auto brush = solidSprite(kBrushSide, kBrushSide, kWhite, {kSide / 2, kSide / 2});
     brush->setBlendFunc(kEraseBlend);
     target_->beginWithClear(1, 0, 0, 1);
-    Renderer::instance().setColorMask(c.mask);
-    stamp(*brush);
-    Renderer::instance().setColorMask(ColorMask::all());
+    target_->drawNode(*brush, c.mask);
+    EXPECT_EQ(Renderer::instance().colorMask(), ColorMask::all()) << "the mask is put back";
     target_->end();
 
     Image image = target_->newImage();

@@ -16,23 +16,11 @@ using menus_testing::kChangeLabelMessage;
 using menus_testing::kPageTurnFrames;
 using menus_testing::MenusTest;
 
-enum class Way { BackButton, BackKey, Message };
+using Way = testing_support::WayOut;
 
 class CharacterSelect : public MenusTest {
   protected:
-    static void takeWay(Way way) {
-        switch (way) {
-            case Way::BackButton:
-                tap(kBack);
-                break;
-            case Way::BackKey:
-                engine::Director::instance().handleBackKey();
-                break;
-            case Way::Message:
-                hostmsg::handleMessage(kChangeLabelMessage);
-                break;
-        }
-    }
+    static void takeWay(Way way) { takeWayOut(way, kBack); }
 
     void SetUp() override {
         MenusTest::SetUp();
@@ -87,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, WaysHome,
     ::testing::Values(
         WayHome{"BackButtonTurnsThePage",
-                Way::BackButton,
+                Way::Button,
                 kPageTurnFrames,
                 true,
                 {"X:70.000000,Y:90.000000"}},
@@ -120,11 +108,11 @@ TEST_P(TwoWaysHome, BuildOneMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, TwoWaysHome,
-    ::testing::Values(TwoWays{"BackButtonTwice", Way::BackButton, 0, Way::BackButton},
+    ::testing::Values(TwoWays{"BackButtonTwice", Way::Button, 0, Way::Button},
                       TwoWays{"BackKeyTwice", Way::BackKey, 0, Way::BackKey},
-                      TwoWays{"BackButtonThenBackKey", Way::BackButton, 0, Way::BackKey},
-                      TwoWays{"MessageDuringThePageTurn", Way::BackButton, 1, Way::Message},
-                      TwoWays{"MessageThenBackButton", Way::Message, 0, Way::BackButton}),
+                      TwoWays{"BackButtonThenBackKey", Way::Button, 0, Way::BackKey},
+                      TwoWays{"MessageDuringThePageTurn", Way::Button, 1, Way::Message},
+                      TwoWays{"MessageThenBackButton", Way::Message, 0, Way::Button}),
     [](const auto& param) { return param.param.name; });
 
 TEST_F(CharacterSelect, TheHostsMessageNoLongerReachesItOnceTheMainMenuRuns) {
@@ -211,6 +199,40 @@ TEST_F(CharacterSelect, TheBackButtonStopsTheSnowTimerForThePageTurn) {
     ASSERT_TRUE(engine::Director::instance().isInTransition());
     EXPECT_EQ(snow->numberOfRunningActions(), moves);
 }
+
+struct Choice {
+    const char* name;
+    Vec2 picture;
+    const char* bath;
+};
+
+class Choices : public CharacterSelect, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(Choices, HideTheMoreButtonAndTurnThePageToTheCharactersBath) {
+    hostCalls.clear();
+    tap(GetParam().picture);
+    ASSERT_FALSE(hostCalls.empty());
+    EXPECT_EQ(hostCalls.front(), "hideMore");
+    frames(kPageTurnFrames - 1);
+    EXPECT_TRUE(engine::Director::instance().isInTransition());
+    frames(1);
+    EXPECT_EQ(runningLayer(), GetParam().bath);
+}
+
+TEST_P(Choices, KeepTheSnowTimerRunningWhileThePageTurns) {
+    seconds(0.4f);
+    std::shared_ptr<engine::Node> snow = sprite("Snow.png").shared_from_this();
+    const int moves = snow->numberOfRunningActions();
+    tap(GetParam().picture);
+    seconds(0.2f);  // past the second at which the timer starts another batch
+    ASSERT_TRUE(engine::Director::instance().isInTransition());
+    EXPECT_EQ(snow->numberOfRunningActions(), moves + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, Choices,
+                         ::testing::Values(Choice{"SantaMan", {255, 392}, "Level4_Cat_Bath"},
+                                           Choice{"SantaGirl", {761, 392}, "Level3_Dog_Bath"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CharacterSelect, StartsASnowMoveEverySecondWithoutStoppingTheOthers) {
     // One batch came with the scene; each second adds one move of ten seconds per snow sprite.

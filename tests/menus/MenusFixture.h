@@ -20,7 +20,7 @@ constexpr engine::Vec2 kBack{70, 90};
 constexpr engine::Vec2 kBareSky{900, 150};  // on no picture that reacts
 constexpr int kSettingsTag = 1000, kSoundTag = 1002, kShareTag = 1003;
 constexpr int kPageTurnFrames = 30;  // 0.5 s
-constexpr const char* kChangeLabelMessage = R"({"calling_method_name":"ChangeLabelSelector"})";
+using testing_support::kChangeLabelMessage;
 
 // Drawing in software is slow, and the drift's tests run hundreds of frames: the game runs on
 // a small surface unless a test reads the screen's pixels.

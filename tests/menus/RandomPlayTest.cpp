@@ -28,6 +28,20 @@ const Vec2 kHotSpots[] = {
     {243, 690},
     menus_testing::kBack,
 };
+// The two characters, and in the baths the home button, a few tools, the valve and the hair.
+const Vec2 kBathSpots[] = {
+    {255, 392}, {761, 392}, {57, 704}, {42, 534}, {42, 334}, {982, 584}, {160, 481}, {592, 650},
+};
+
+// Which screen may follow which, by their screen reports.
+const std::pair<const char*, const char*> kScreenSteps[] = {
+    {"Velmora_HelloWorld", "Velmora_level_sel"},
+    {"Velmora_level_sel", "Velmora_HelloWorld"},
+    {"Velmora_level_sel", "Velmora_Level3_Dog_Bath"},
+    {"Velmora_level_sel", "Velmora_Level4_Cat_Bath"},
+    {"Velmora_Level3_Dog_Bath", "Velmora_level_sel"},
+    {"Velmora_Level4_Cat_Bath", "Velmora_level_sel"},
+};
 
 const char* const kMessages[] = {
     menus_testing::kChangeLabelMessage,
@@ -39,6 +53,12 @@ const char* const kMessages[] = {
 };
 
 const char* const kScaleTexts[] = {"100", "90", "50", "", "abc", "-50", "99999999999", " 75"};
+
+bool mayFollow(const std::string& before, const std::string& after) {
+    return std::any_of(std::begin(kScreenSteps), std::end(kScreenSteps), [&](const auto& step) {
+        return before == step.first && after == step.second;
+    });
+}
 
 enum class Step {
     Tap,
@@ -76,7 +96,8 @@ class RandomPlay : public testing_support::GameTest,
     }
 
     Vec2 somePoint() {
-        if (chance(0.7)) return kHotSpots[pick(std::size(kHotSpots))];
+        if (chance(0.6)) return kHotSpots[pick(std::size(kHotSpots))];
+        if (chance(0.25)) return kBathSpots[pick(std::size(kBathSpots))];
         return {float(pick(1025)), float(pick(769))};
     }
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
@@ -142,7 +163,7 @@ class RandomPlay : public testing_support::GameTest,
 };
 
 TEST_P(RandomPlay, NeverLosesTheGameOrItsBookkeeping) {
-    constexpr int kSteps = 400;
+    constexpr int kSteps = 600;
     for (int i = 0; i < kSteps && !HasFatalFailure(); ++i) {
         step(someStep());
         // Mostly within a page turn, now and then long enough for one to end or a panel to open.
@@ -156,20 +177,23 @@ TEST_P(RandomPlay, NeverLosesTheGameOrItsBookkeeping) {
     EXPECT_GT(count("SaveImageAndroidJNI Image_Save.png"), 0);
 
     const std::string screen = runningLayer();
-    EXPECT_TRUE(screen == "SplashActivity" || screen == "HelloWorld" || screen == "level_sel")
-        << screen;
-    EXPECT_EQ(hostmsg::registrationCount(), screen == "level_sel" ? 1u : 0u);
-    // The screens come in turn, each once per visit: main menu, character select, main menu...
+    const bool registers = screen == "level_sel" || screen.ends_with("_Bath");
+    EXPECT_TRUE(registers || screen == "SplashActivity" || screen == "HelloWorld") << screen;
+    EXPECT_EQ(hostmsg::registrationCount(), registers ? 1u : 0u);
+    // The screens come in turn, each once per visit, the main menu first.
     std::vector<std::string> reports;
     for (const std::string& call : hostCalls)
-        if (call.starts_with("sendScreen ")) reports.push_back(call);
-    for (size_t i = 0; i < reports.size(); ++i)
-        ASSERT_EQ(reports[i],
-                  i % 2 == 0 ? "sendScreen Velmora_HelloWorld" : "sendScreen Velmora_level_sel")
-            << "report " << i;
+        if (call.starts_with("sendScreen ")) reports.push_back(call.substr(11));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports[0], "Velmora_HelloWorld");
+    for (size_t i = 1; i < reports.size(); ++i)
+        ASSERT_TRUE(mayFollow(reports[i - 1], reports[i]))
+            << "report " << i << ": " << reports[i - 1] << " then " << reports[i];
     // Each visit asks for its things once.
+    const int baths =
+        count("sendScreen Velmora_Level3_Dog_Bath") + count("sendScreen Velmora_Level4_Cat_Bath");
     EXPECT_EQ(count("showInterstitialAd"), count("sendScreen Velmora_level_sel"));
-    EXPECT_EQ(count("mainScreenFalse"), count("sendScreen Velmora_level_sel"));
+    EXPECT_EQ(count("mainScreenFalse"), count("sendScreen Velmora_level_sel") + baths);
     EXPECT_EQ(count("mainScreenTrue"), count("sendScreen Velmora_HelloWorld"));
 }
 

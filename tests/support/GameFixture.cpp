@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/TextureCache.h"
+#include "hostmsg/HostMessages.h"
 
 namespace testing_support {
 namespace {
@@ -87,6 +88,15 @@ void GameTest::TearDown() {
     engine::setPlatformLogSink({});
 }
 
+void GameTest::recreateSurface(int width, int height) {
+    gl.reset();
+    engine::Director::instance().loseContext();
+    gl = engine::HeadlessGL::create(width, height);
+    ASSERT_TRUE(gl);
+    engine::Director::instance().setScreenFramebuffer(gl->framebuffer());
+    ASSERT_TRUE(core::nativeInit(width, height));
+}
+
 void GameTest::frames(int n) {
     for (int i = 0; i < n; ++i)
         core::frame();
@@ -108,6 +118,20 @@ void GameTest::up(float x, float y) {
 void GameTest::tap(float x, float y) {
     down(x, y);
     up(x, y);
+}
+
+void GameTest::takeWayOut(WayOut way, engine::Vec2 button) {
+    switch (way) {
+        case WayOut::Button:
+            tap(button.x, button.y);
+            break;
+        case WayOut::BackKey:
+            engine::Director::instance().handleBackKey();
+            break;
+        case WayOut::Message:
+            hostmsg::handleMessage(kChangeLabelMessage);
+            break;
+    }
 }
 
 std::string GameTest::runningLayer() {

@@ -8,12 +8,20 @@
 #include <vector>
 
 #include "engine/AudioEngine.h"
+#include "engine/Geometry.h"
 #include "engine/HeadlessGL.h"
 #include "engine/JniServices.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/SettingsStore.h"
 
 namespace testing_support {
+
+// The host's message that sends every screen but the splash and the main menu to its parent.
+inline constexpr const char* kChangeLabelMessage =
+    R"({"calling_method_name":"ChangeLabelSelector"})";
+
+// The ways out of a screen to its parent: its own button, the back key, the host's message.
+enum class WayOut { Button, BackKey, Message };
 
 class GameTest : public ::testing::Test {
   protected:
@@ -25,6 +33,10 @@ class GameTest : public ::testing::Test {
     // The same on a drawing surface of that size in pixels (1024 x 768 above).
     void launchOnSurface(int width, int height, const std::vector<std::string>& without = {});
 
+    // The host destroys its context and makes a new one of that size, as after a return from
+    // the background, and starts the renderer again.
+    void recreateSurface(int width, int height);
+
     static void frames(int n);
     static void seconds(float s);
     // Touches at design points, as a phone delivers them (pixels of the launched surface).
@@ -32,6 +44,8 @@ class GameTest : public ::testing::Test {
     static void move(float x, float y);
     static void up(float x, float y);
     static void tap(float x, float y);
+    // The way out taken; `button` is where the screen's own button is.
+    static void takeWayOut(WayOut way, engine::Vec2 button);
 
     // The class of the running scene's layer ("" when none or during a transition).
     static std::string runningLayer();

@@ -48,6 +48,9 @@ class RenderTarget : public Node, private QuadRecorder {
     void end();
     // Clears the content (inside or outside begin/end).
     void clear(float r, float g, float b, float a);
+    // Between begin() and end(): draws `node` as it stands in its parent (position, scale,
+    // rotation, opacity, visibility), writing only the channels of `mask`.
+    void drawNode(Node& node, ColorMask mask = ColorMask::all());
 
     // The content, top row first, widthPoints x heightPoints. Empty when there is no context.
     Image newImage();

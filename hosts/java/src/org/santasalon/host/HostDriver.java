@@ -37,6 +37,10 @@ public final class HostDriver {
     private static final float[] SHARE_BUTTON = {243, 690};
     private static final float[] MENU_PLAY = {508, 280};
     private static final float[] BACK_BUTTON = {70, 90};
+    private static final float[] SANTA_MAN = {255, 392};
+    private static final float[] SANTA_GIRL = {761, 392};
+    private static final float[] BATH_HOME = {57, 704};
+    private static final float[] BATH_CREAM_1 = {982, 584};
 
     private static final String SNAPSHOT = "Image_Save.png";
     private static final String CHANGE_LABEL = "{\"calling_method_name\":\"ChangeLabelSelector\"}";
@@ -150,6 +154,29 @@ public final class HostDriver {
         tap(MENU_PLAY);
         seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
         expectCalls("character select again", characterSelectCalls());
+
+        tap(SANTA_GIRL);
+        expectCalls("the Santa girl hides the more button and her bath is made",
+                bathCalls("Velmora_Level3_Dog_Bath"));
+        seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        expectCalls("the page turn to the bath calls nothing");
+        tap(BATH_CREAM_1);
+        drag(new float[] {480, 420}, new float[] {700, 420});
+        frames(2);
+        expectCalls("a cream stroke in the bath calls nothing");
+        tap(BATH_HOME);
+        expectCalls("the bath's home button opens character select", characterSelectCalls());
+        frames(2);
+
+        tap(SANTA_MAN);
+        expectCalls("the Santa man hides the more button and his bath is made",
+                bathCalls("Velmora_Level4_Cat_Bath"));
+        seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        HostJniBridge.handleHostMessage(CHANGE_LABEL);
+        frames(2);
+        expectCalls("the host's message in the bath opens character select",
+                characterSelectCalls());
+
         HostJniBridge.handleHostMessage(CHANGE_LABEL);
         expectCalls("a host message waits for the next frame");
         frames(1);
@@ -185,6 +212,10 @@ public final class HostDriver {
                 "Velmora_level_sel");
     }
 
+    private String[] bathCalls(String screen) {
+        return withScreen(new String[] {"hideMore", "mainScreenFalse"}, screen);
+    }
+
     private String[] withScreen(String[] calls, String screen) {
         List<String> all = new ArrayList<>(List.of(calls));
         if (hasSendScreen) all.add("sendScreen:" + screen);
@@ -201,10 +232,24 @@ public final class HostDriver {
 
     // A finger down and up on a design point, as the surface's pixels (origin top left).
     private static void tap(float[] design) {
-        float x = design[0] * SURFACE_WIDTH / DESIGN_WIDTH;
-        float y = (DESIGN_HEIGHT - design[1]) * SURFACE_HEIGHT / DESIGN_HEIGHT;
-        HostRenderer.nativeTouchesBegin(FINGER, x, y);
-        HostRenderer.nativeTouchesEnd(FINGER, x, y);
+        float[] p = surfacePoint(design);
+        HostRenderer.nativeTouchesBegin(FINGER, p[0], p[1]);
+        HostRenderer.nativeTouchesEnd(FINGER, p[0], p[1]);
+    }
+
+    // A finger down on one design point, one move and up on another.
+    private static void drag(float[] from, float[] to) {
+        float[] a = surfacePoint(from), b = surfacePoint(to);
+        HostRenderer.nativeTouchesBegin(FINGER, a[0], a[1]);
+        frames(1);
+        HostRenderer.nativeTouchesMove(FINGER, b[0], b[1]);
+        frames(1);
+        HostRenderer.nativeTouchesEnd(FINGER, b[0], b[1]);
+    }
+
+    private static float[] surfacePoint(float[] design) {
+        return new float[] {design[0] * SURFACE_WIDTH / DESIGN_WIDTH,
+                (DESIGN_HEIGHT - design[1]) * SURFACE_HEIGHT / DESIGN_HEIGHT};
     }
 
     private boolean settingsMatch(Pattern pattern) throws IOException {

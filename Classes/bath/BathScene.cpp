@@ -1,0 +1,340 @@
+#include "bath/BathScene.h"
+
+#include "app/GameState.h"
+#include "bridge/GoogleAnalytics.h"
+#include "bridge/HostSelectors.h"
+#include "bridge/demoClass.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "engine/TextureCache.h"
+#include "menus/level_sel.h"
+
+namespace {
+
+constexpr engine::Vec2 kWindowCentre{512, 384};  // where the engine puts a menu
+constexpr int kMenuZ = 5;
+
+struct NavButton {
+    const char* picture;
+    engine::Vec2 point;
+    void (BathScene::*action)();
+};
+const NavButton kNavButtons[] = {
+    {"bath_back.png", {57, 704}, &BathScene::HomeAction},
+    {"hairsaloon.png", {852, 704}, &BathScene::SaloonAction},
+    {"Dressup.png", {967, 704}, &BathScene::DressupAction},
+};
+constexpr float kNavButtonScaleX = 0.8f;
+
+struct ToolButton {
+    const char* picture;
+    void (BathScene::*action)();
+};
+// In BathTool's order.
+const ToolButton kToolButtons[] = {
+    {"Shower.png", &BathScene::Shower_Action}, {"Shampoo.png", &BathScene::Shampoo_Action},
+    {"Towel.png", &BathScene::Towel_Action},   {"cream1.png", &BathScene::Cream1_Action},
+    {"cream2.png", &BathScene::Cream2_Action}, {"papernapkin.png", &BathScene::Tissue_Action},
+};
+static_assert(std::size(kToolButtons) == size_t(BathTool::Count));
+
+// Both baths' sprites from the background to the water.
+constexpr const char* kBackground = "Bathrooom-Final.png";
+constexpr BathSprite kBottle{"shampoobotle_bath_ipad.png", {{}, 7}};
+constexpr BathSprite kPourDrop{"shamppoodrop_bath_ipad.png", {{50, 334}, 7}};
+constexpr BathSprite kHand{"hand_bath_ipad.png", {{}, 11}};
+constexpr BathSprite kTowel{"Hair_Cleaner_bath_ipad.png", {{}, 10}};
+constexpr const char* kNoseDrop = "Noisdrop_bath_ipad.png";
+constexpr int kNoseDropZ = 10;
+constexpr BathSprite kTissue{"tissue_move_bath_ipad.png", {{}, 10}};
+constexpr BathSprite kValve{"valv_bath_ipad.png", {{160, 481}, 5}};
+constexpr BathSprite kFoamPatches[] = {
+    {"shampoo_anim1_bath_ipad.png", {{408, 538}, 10}},
+    {"shampoo_anim2_bath_ipad.png", {{448, 613}, 10}},
+    {"shampoo_anim3_bath_ipad.png", {{505, 652}, 10}},
+    {"shampoo_anim4_bath_ipad.png", {{594, 670}, 10}},
+    {"shampoo_anim5_bath_ipad.png", {{696, 652}, 10}},
+    {"shampoo_anim6_bath_ipad.png", {{765, 570}, 10}},
+    {"shampoo_anim7_bath_ipad.png", {{816, 514}, 10}},
+};
+constexpr BathSprite kWater{"Shower_Animation1_ipad.png", {{593, 450}, 10}};
+constexpr const char* kBrush = "Accesory_Color_Show.png";
+constexpr int kBrushZ = -1;  // beneath the background: only ever drawn into the paint layer
+constexpr engine::Vec2 kBrushParked{100000, 100000};  // points
+
+constexpr const char* kClick = "BtnpressSound.mp3";
+constexpr const char* kPreloaded[] = {kClick,          "Shower.m4a",  "Normal_cat.mp3",
+                                      "Happy_cat.mp3", "Sad_cat.mp3", "Blow_cat.mp3"};
+
+// Menu_Position's parking places, design points.
+constexpr engine::Vec2 kBottleAside{-100, 334}, kTowelAside{-150, 100}, kHandAside{-604, -100};
+constexpr int kCharacterToolZ = 6, kMaskToolZ = 1, kDarkToolZ = 2, kPaintToolZ = 1;
+constexpr float kDarkFadeSeconds = 0.5f;
+
+constexpr engine::Vec2 kBottleStart{150, 334};
+constexpr float kToolEntrySeconds = 0.5f;
+constexpr engine::Vec2 kTowelStart{210, 350}, kTissueStart{875, 250};
+
+}  // namespace
+
+bool BathScene::init() {
+    initScreen();
+    demoClass::KivPromotion_ShowHomeScreenPopup(false);
+
+    background = addSprite(kBackground, kWindowCentre, 0);
+    buildButtons();
+    buildSprites();
+    if (!paintLayer) return false;
+
+    for (const char* sound : kPreloaded)
+        engine::AudioEngine::instance().preloadEffect(sound);
+    clearTexture();
+    Reset_All_Data();
+    GoogleAnalytics::sendScreen(layout_.analyticsName);
+    registerChangeLabelSelector(this);
+    return true;
+}
+
+std::shared_ptr<engine::Sprite> BathScene::addSprite(const char* picture, engine::Vec2 designPoint,
+                                                     int z) {
+    auto sprite = engine::Sprite::create(picture);
+    sprite->setPosition(point(designPoint));
+    sprite->setScale(space_.sx, space_.sy);
+    addChild(sprite, z);
+    return sprite;
+}
+
+void BathScene::buildButtons() {
+    menu = engine::Menu::create();
+    auto addButton = [this](const char* picture, engine::Vec2 at, float scaleX,
+                            void (BathScene::*action)()) {
+        auto item = engine::MenuItemImage::create(
+            picture, picture, this, [this, action](engine::MenuItemImage*) { (this->*action)(); });
+        item->setScale(space_.sx * scaleX, space_.sy);
+        placeButton(*item, at);
+        menu->addChild(item);
+        return item;
+    };
+    for (const NavButton& button : kNavButtons)
+        addButton(button.picture, button.point, kNavButtonScaleX, button.action);
+    for (size_t i = 0; i < std::size(kToolButtons); ++i)
+        toolButtons[i] = addButton(kToolButtons[i].picture, layout_.toolButtons[i].point, 1,
+                                   kToolButtons[i].action);
+    addChild(menu, kMenuZ);
+}
+
+void BathScene::buildSprites() {
+    auto addParked = [this](const BathSprite& row, engine::Vec2 parked) {
+        auto sprite = addSprite(row.picture, {}, row.place.z);
+        sprite->setPosition(parked);
+        return sprite;
+    };
+    auto add = [this](const BathSprite& row) {
+        return addSprite(row.picture, row.place.point, row.place.z);
+    };
+    bottle = addParked(kBottle, kFarAway);
+    pourDrop = add(kPourDrop);
+    pourDrop->setScale(0);
+    hand = addParked(kHand, kFarAway);
+    towel = addParked(kTowel, kFarAway);
+    noseDrop = addSprite(kNoseDrop, kNoseDropPoint, kNoseDropZ);
+    noseDrop->setScale(0);
+    tissue = addParked(kTissue, kFarAway);
+    valve = add(kValve);
+    addBubbles();
+    for (size_t i = 0; i < foamPatches.size(); ++i) {
+        foamPatches[i] = add(kFoamPatches[i]);
+        foamPatches[i]->setOpacity(0);
+    }
+    water = add(kWater);
+    water->setVisible(false);
+
+    const auto& normalFrames = layout_.reactions[size_t(BathReaction::Normal)];
+    character =
+        addSprite(normalFrames.front().c_str(), layout_.character.point, layout_.character.z);
+    for (const BathSprite& row : layout_.decorations)
+        decorations.push_back(add(row));
+    NormalAnimation();
+    hair = addSprite(layout_.dryHair, layout_.hair.point, layout_.hair.z);
+    brush = addParked({kBrush, {{}, kBrushZ}}, kBrushParked);
+    brush->setBlendFunc({engine::gl::kZero, engine::gl::kOneMinusSrcAlpha});
+    for (size_t i = 0; i < darkOverlays.size(); ++i)
+        darkOverlays[i] = add(layout_.darkOverlays[i]);
+    maskOverlay =
+        addSprite(layout_.creamMasks[0], layout_.maskOverlay.point, layout_.maskOverlay.z);
+
+    paintLayer = engine::RenderTarget::create(int(space_.W), int(space_.H));
+    if (!paintLayer) return;
+    paintLayer->setPosition(point(kWindowCentre));
+    paintLayer->getSprite()->setBlendFunc(engine::BlendFunc::alphaBlend());
+    addChild(paintLayer);
+    startWaterAnimation();
+}
+
+void BathScene::Reset_All_Data() {
+    for (int i = 0; i < kHairStrandCount; ++i) {
+        Character_HairStyle[i] = 0;
+        Character_HairColor[i] = 0;
+        Character_HairRotate[i] = 0;
+        Character_HairScaleX[i] = space_.sx;
+        Character_HairScaleY[i] = space_.sy;
+    }
+    cat_dressup_background = 1;
+    cat_dressup_dress = 0;
+    cat_dressup_sunglass = 0;
+    cat_dressup_toy = 0;
+    cat_dressup_scaf = 0;
+    cat_dressup_shoes = 0;
+}
+
+// Navigation.
+
+void BathScene::playClick() {
+    auto& audio = engine::AudioEngine::instance();
+    audio.stopAllEffects();
+    Click_Sound = audio.playEffect(kClick);
+    handlePlayed_[kClickHandle] = true;
+}
+
+void BathScene::navigate(BathSceneMaker next, bool clearsHairstyle) {
+    playClick();
+    engine::AudioEngine::instance().stopAllEffects();
+    engine::TextureCache::instance().removeUnusedTextures();
+    if (clearsHairstyle) Level_Maintain = 0;
+    // No scene yet for a room that is not built: the bath stays.
+    if (next) leaveAtOnce(next);
+}
+
+void BathScene::HomeAction() {
+    navigate(level_sel::scene, false);
+}
+
+void BathScene::SaloonAction() {
+    navigate(layout_.salon, true);
+}
+
+void BathScene::DressupAction() {
+    navigate(layout_.dressUp, true);
+}
+
+void BathScene::keyBackClicked() {
+    engine::log("Open Web View......");
+    if (leaveAtOnce(level_sel::scene)) engine::log("Back Key Click");
+}
+
+void BathScene::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
+    leaveAtOnce(level_sel::scene);
+}
+
+// Tools.
+
+void BathScene::toolPrologue() {
+    playClick();
+    engine::TextureCache::instance().removeUnusedTextures();
+    Menu_Position();
+}
+
+void BathScene::Menu_Position() {
+    bottle->setPosition(point(kBottleAside));
+    towel->setPosition(point(kTowelAside));
+    tissue->setPosition(point(kTissueAside));
+    parkHand();
+    reorderChild(character.get(), kCharacterToolZ);
+    reorderChild(hair.get(), kCharacterToolZ);
+    reorderChild(maskOverlay.get(), kMaskToolZ);
+    const bool gone[2] = {Cream1_Applied == 1 && Cream1_Washed == 1,
+                          Cream2_Applied == 1 && Cream2_Washed == 1};
+    for (size_t i = 0; i < darkOverlays.size(); ++i) {
+        if (gone[i])
+            darkOverlays[i]->runAction(engine::FadeTo::create(kDarkFadeSeconds, 0));
+        else
+            reorderChild(darkOverlays[i].get(), kDarkToolZ);
+    }
+    reorderChild(paintLayer.get(), kPaintToolZ);
+}
+
+void BathScene::placeButton(engine::MenuItemImage& button, engine::Vec2 designPoint) {
+    button.setPosition(point(designPoint - kWindowCentre));
+}
+
+void BathScene::pressButton(BathTool tool) {
+    const BathToolButton& row = layout_.toolButtons[size_t(tool)];
+    if (row.pressedPoint) placeButton(*toolButtons[size_t(tool)], *row.pressedPoint);
+}
+
+void BathScene::parkHand() {
+    hand->setPosition(point(kHandAside));
+}
+
+// What every tool button clears before it sets its own flags.
+void BathScene::clearToolFlags() {
+    Shampoo_State = 0;
+    Towel_Active = 0;
+    Hand_Active = 0;
+    parkHand();
+    Tissue_Active = 0;
+    Draw_Enabled = false;
+}
+
+void BathScene::chooseTool(BathTool tool) {
+    toolPrologue();
+    pressButton(tool);
+    clearToolFlags();
+}
+
+void BathScene::Shower_Action() {
+    chooseTool(BathTool::Shower);
+    valve->stopAllActions();
+    showerToggle();
+}
+
+void BathScene::Shampoo_Action() {
+    chooseTool(BathTool::Shampoo);
+    Shampoo_State = 1;
+    Cream1_Applied = Cream2_Applied = 0;
+    showerOffQuietly();
+    bottle->setPosition(point(kBottleStart));
+    bottle->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kBottleStart)));
+    hair->setTexture(layout_.dryHair);
+    clearTexture();
+}
+
+void BathScene::Towel_Action() {
+    chooseTool(BathTool::Towel);
+    Towel_Active = 1;
+    Cream1_Applied = Cream2_Applied = 0;
+    Happy_Pending = true;
+    showerOffQuietly();
+    towel->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kTowelStart)));
+}
+
+void BathScene::chooseCream(int32_t type) {
+    Draw_Enabled = true;
+    Cream_Type = type;
+    showerOffQuietly();
+    maskOverlay->setTexture(layout_.creamMasks[size_t(type - 1)]);
+    hair->setTexture(layout_.dryHair);
+    clearTexture();
+    character->stopAllActions();
+}
+
+void BathScene::Cream1_Action() {
+    chooseTool(BathTool::Cream1);
+    chooseCream(1);
+}
+
+void BathScene::Cream2_Action() {
+    chooseTool(BathTool::Cream2);
+    chooseCream(2);
+}
+
+void BathScene::Tissue_Action() {
+    chooseTool(BathTool::Tissue);
+    Tissue_Active = 1;
+    Cream1_Applied = Cream2_Applied = 0;
+    showerOffQuietly();
+    tissue->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kTissueStart)));
+    growNoseDrop();
+    character->stopAllActions();
+    SadAnimation();
+}

@@ -1,0 +1,153 @@
+#pragma once
+// The bath, once for both characters: six tools picked from two button columns, worked with the
+// finger on the character; creams painted on a paint layer that only uncovers; the character's
+// reactions; navigation. Each character's class gives its BathLayout and its few differences.
+//
+// The logic is split by concept: BathScene.cpp (creation, buttons, Menu_Position, navigation),
+// BathTouches.cpp (the touch state machine), BathEffects.cpp (shower, pours, nose drop,
+// reactions, ambient loops), BathPaint.cpp (the paint layer, brush and snapshot).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/Screen.h"
+#include "bath/BathLayout.h"
+#include "engine/AudioEngine.h"
+#include "engine/Menu.h"
+#include "engine/RenderTarget.h"
+#include "engine/Sprite.h"
+#include "hostmsg/HostMessages.h"
+
+// The nodes a snapshot can draw.
+enum class BathPart {
+    Background,
+    Character,
+    Hair,
+    DarkOverlay1,
+    DarkOverlay2,
+    Decoration1,
+    Decoration2,
+    Decoration3,
+    Decoration4,
+};
+
+class BathScene : public Screen {
+  public:
+    explicit BathScene(const BathLayout& layout) : layout_(layout) {}
+    bool init();
+
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
+    void keyBackClicked() override;
+
+    void HomeAction();
+    void SaloonAction();
+    void DressupAction();
+    void Shower_Action();
+    void Shampoo_Action();
+    void Towel_Action();
+    void Cream1_Action();
+    void Cream2_Action();
+    void Tissue_Action();
+
+    void Menu_Position();
+    void Reset_All_Data();
+    void ChangeLabelSelector(engine::Node* node, const hostmsg::Data& data);
+
+    void clearTexture();
+    void drawTexture();
+    void NormalAnimation();
+    void HappyAnimation();
+    void SadAnimation();
+    void BlowAnimation();
+
+    // The state, by the game's names (the touch point is the screen's touchPoint_).
+    engine::Vec2 Prev_Point, Cur_Point;
+    int32_t Shampoo_State = 0;  // 0 unused, 1 waits for a drag, 2 follows, 3 pour armed
+    int32_t Pour_Count = 1;
+    int32_t Hand_Active = 0;
+    int32_t Towel_Active = 0;
+    int32_t Towel_Count = 0;
+    int32_t Tissue_Active = 0;
+    bool Draw_Enabled = false;
+    int32_t Cream_Type = 0;
+    int32_t Cream1_Applied = 0, Cream2_Applied = 0;
+    int32_t Cream1_Washed = 0, Cream2_Washed = 0;
+    int32_t Shower_On = 0;
+    bool Happy_Pending = false;
+    bool Blow_Pending = false;
+    engine::EffectHandle Normal_Sound = 1000, Happy_Sound = 1001, Sad_Sound = 1002,
+                         Blow_Sound = 1003, Click_Sound = 1004, Shower_Sound = 1005;
+
+    // The scene's nodes, for the tools and for reading the scene back.
+    std::shared_ptr<engine::Sprite> background, bottle, pourDrop, hand, towel, noseDrop, tissue,
+        valve, water, character, hair, brush, maskOverlay;
+    std::array<std::shared_ptr<engine::Sprite>, 2> bubbles, darkOverlays;
+    std::array<std::shared_ptr<engine::Sprite>, 7> foamPatches;
+    std::vector<std::shared_ptr<engine::Sprite>> decorations;
+    std::shared_ptr<engine::RenderTarget> paintLayer;
+    std::shared_ptr<engine::Menu> menu;
+    std::array<std::shared_ptr<engine::MenuItemImage>, size_t(BathTool::Count)> toolButtons;
+
+  protected:
+    // The dark overlays' z-order while a cream is painted.
+    virtual int paintingDarkOverlayZ() const;
+    // What a snapshot draws, in order, for the cream flags as they are now.
+    virtual std::vector<BathPart> snapshotParts() const;
+
+  private:
+    void buildButtons();
+    void buildSprites();
+    std::shared_ptr<engine::Sprite> addSprite(const char* picture, engine::Vec2 designPoint, int z);
+    engine::Node& node(BathPart part) const;
+
+    // Steps several tools share.
+    void toolPrologue();
+    // The prologue, the button's placement and the other tools' flags cleared.
+    void chooseTool(BathTool tool);
+    void clearToolFlags();
+    void placeButton(engine::MenuItemImage& button, engine::Vec2 designPoint);
+    void pressButton(BathTool tool);
+    void parkHand();
+    void showerOffQuietly();
+    void clearFoam();
+    void playClick();
+    void navigate(BathSceneMaker next, bool clearsHairstyle);
+    void chooseCream(int32_t type);
+
+    // Effects.
+    void showerToggle();
+    void pour(bool final);
+    void growNoseDrop();
+    void wipeNoseDrop();
+    void startReaction(BathReaction reaction);
+    void clearNoseDrop();
+    void addBubbles();
+    void startWaterAnimation();
+    // Paints from Prev_Point to Cur_Point when drawing and the segment is long enough.
+    void stroke();
+
+    // Touch steps.
+    void moveHand();
+    void moveBottle();
+    void moveTissue();
+    void moveTowel();
+    void touchValve();
+    bool overlaps(const engine::Node& a, const engine::Node& b) const;
+
+    // Places that more than one step uses.
+    static constexpr engine::Vec2 kFarAway{10000, 10000};  // points, far outside the screen
+    static constexpr engine::Vec2 kTissueAside{1524, 100};
+    static constexpr engine::Vec2 kNoseDropPoint{605, 420};
+
+    engine::Vec2 point(engine::Vec2 design) const { return space_.point(design); }
+    float meanScale() const { return (space_.sx + space_.sy) / 2; }
+
+    const BathLayout& layout_;
+    // Which of the handles that the end of a touch stops were played here, by reaction, then
+    // the click: one still at its placeholder may be another sound's number by now.
+    static constexpr size_t kClickHandle = size_t(BathReaction::Count);
+    std::array<bool, kClickHandle + 1> handlePlayed_{};
+};

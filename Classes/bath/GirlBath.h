@@ -1,0 +1,9 @@
+#pragma once
+// The Santa girl's bath.
+#include "bath/BathScene.h"
+
+class Level3_Dog_Bath : public ScreenClass<Level3_Dog_Bath, BathScene> {
+  public:
+    Level3_Dog_Bath();
+    const char* className() const override { return "Level3_Dog_Bath"; }
+};

@@ -1,0 +1,101 @@
+#include "BathFixture.h"
+
+#include <algorithm>
+
+#include "bath/GirlBath.h"
+#include "bath/ManBath.h"
+#include "engine/Director.h"
+
+namespace bath_testing {
+const Character kGirl{"Girl", Level3_Dog_Bath::scene, "Level3_Dog_Bath", "Velmora_Level3_Dog_Bath"};
+const Character kMan{"Man", Level4_Cat_Bath::scene, "Level4_Cat_Bath", "Velmora_Level4_Cat_Bath"};
+
+std::string characterName(const ::testing::TestParamInfo<Character>& info) {
+    return info.param.name;
+}
+
+void BathBase::SetUp() {
+    GameTest::SetUp();
+    launchOnSurface(kBathSurfaceWidth, kBathSurfaceHeight);
+    enter(who());
+    audio.clear();
+    hostCalls.clear();
+}
+
+void BathBase::enter(const Character& character) {
+    engine::Director::instance().replaceScene(character.scene());
+    frames(1);
+    ASSERT_EQ(runningLayer(), character.layerClass);
+}
+
+BathScene& BathBase::bath() {
+    auto* layer =
+        dynamic_cast<BathScene*>(engine::Director::instance().getRunningScene()->mainLayer());
+    EXPECT_NE(layer, nullptr);
+    return *layer;
+}
+
+engine::Vec2 BathBase::buttonPoint(BathTool tool) {
+    BathScene& scene = bath();
+    return scene.menu->nodeToWorldTransform().apply(scene.toolButtons[size_t(tool)]->getPosition());
+}
+
+void BathBase::press(BathTool tool) {
+    touch(buttonPoint(tool));
+}
+
+void BathBase::drag(engine::Vec2 from, const std::vector<engine::Vec2>& through) {
+    down(from.x, from.y);
+    engine::Vec2 last = from;
+    for (engine::Vec2 p : through) {
+        move(p.x, p.y);
+        last = p;
+    }
+    up(last.x, last.y);
+}
+
+void BathBase::touchMoves(engine::Vec2 p, int count) {
+    down(p.x, p.y);
+    for (int i = 0; i < count; ++i)
+        move(p.x, p.y);
+    up(p.x, p.y);
+}
+
+void BathBase::shampooToTheHand() {
+    press(BathTool::Shampoo);
+    for (int pour = 0; pour < 3; ++pour) {
+        drag(kBare, {kOverHair});
+        touch(kOverHair);
+    }
+}
+
+void BathBase::paintCream(int type, engine::Vec2 from, engine::Vec2 to) {
+    press(type == 1 ? BathTool::Cream1 : BathTool::Cream2);
+    drag(from, {to});
+}
+
+std::vector<std::string> BathBase::effectsPlayed() const {
+    std::vector<std::string> files;
+    for (const engine::AudioEvent& e : audio)
+        if (e.kind == engine::AudioEvent::Kind::PlayEffect) files.push_back(e.fileName);
+    return files;
+}
+
+int BathBase::timesPlayed(const std::string& file) const {
+    const auto files = effectsPlayed();
+    return int(std::count(files.begin(), files.end(), file));
+}
+
+engine::Image BathBase::paintPicture() {
+    return bath().paintLayer->newImage();
+}
+
+uint32_t BathBase::pixel(const engine::Image& image, engine::Vec2 p) {
+    const int x = int(p.x), row = image.height - 1 - int(p.y);
+    const unsigned char* at = &image.rgba[(size_t(row) * image.width + x) * 4];
+    return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3];
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, BathTest, ::testing::Values(kGirl, kMan), characterName);
+
+}  // namespace bath_testing

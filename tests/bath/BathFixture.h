@@ -1,0 +1,72 @@
+#pragma once
+// Either bath running on a small surface, with ways to press its buttons, drag its tools and
+// read what the audio was told. Parameterised over the two characters.
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "bath/BathScene.h"
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+namespace bath_testing {
+
+// Small: drawing is done in software.
+constexpr int kBathSurfaceWidth = 256, kBathSurfaceHeight = 192;
+
+struct Character {
+    const char* name;
+    BathSceneMaker scene;
+    const char* layerClass;
+    const char* screenName;
+};
+
+extern const Character kGirl, kMan;
+
+// Design points the tests touch: on no button and on no tool.
+constexpr engine::Vec2 kBare{300, 200};
+constexpr engine::Vec2 kValve{160, 481};
+// Over the character below the hair, and over the hair, in both baths.
+constexpr engine::Vec2 kOverCharacter{592, 300};
+constexpr engine::Vec2 kOverHair{592, 650};
+constexpr engine::Vec2 kNoseDropSettled{605, 415};
+
+// The bath of who(), entered once the game has launched.
+class BathBase : public testing_support::GameTest {
+  protected:
+    void SetUp() override;
+    virtual const Character& who() const = 0;
+
+    // The bath of the character as its own scene, running from the next frame.
+    void enter(const Character& character);
+    static BathScene& bath();
+
+    // A tap on a tool button where it stands now.
+    static void press(BathTool tool);
+    static engine::Vec2 buttonPoint(BathTool tool);
+    static void touch(engine::Vec2 p) { tap(p.x, p.y); }
+    // Down at `from`, one move to each point, up at the last.
+    static void drag(engine::Vec2 from, const std::vector<engine::Vec2>& through);
+    // Down at p, `count` moves to p, up at p.
+    static void touchMoves(engine::Vec2 p, int count);
+    // Three plain pours done, so that the hand is in play.
+    static void shampooToTheHand();
+    // Cream `type` chosen and one stroke painted from `from` to `to`.
+    static void paintCream(int type, engine::Vec2 from, engine::Vec2 to);
+
+    std::vector<std::string> effectsPlayed() const;
+    int timesPlayed(const std::string& file) const;
+    // The paint layer's picture, top row first.
+    static engine::Image paintPicture();
+    // Red, green, blue and alpha of a design point of a picture the window's size.
+    static uint32_t pixel(const engine::Image& image, engine::Vec2 designPoint);
+};
+
+class BathTest : public BathBase, public ::testing::WithParamInterface<Character> {
+  protected:
+    const Character& who() const override { return GetParam(); }
+};
+
+std::string characterName(const ::testing::TestParamInfo<Character>& info);
+
+}  // namespace bath_testing

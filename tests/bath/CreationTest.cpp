@@ -1,0 +1,116 @@
+// Entering a bath: what it asks of the host, the first reaction, and the reset of the shared
+// hairstyle and dress-up records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BathFixture.h"
+#include "app/GameState.h"
+#include "engine/Director.h"
+#include "hostmsg/HostMessages.h"
+
+namespace {
+
+using namespace bath_testing;
+
+TEST_P(BathTest, ReportsItsScreenAndRegistersForTheHostsMessage) {
+    enter(GetParam());
+    EXPECT_EQ(hostCalls, (std::vector<std::string>{"mainScreenFalse", std::string("sendScreen ") +
+                                                                          GetParam().screenName}));
+    EXPECT_EQ(hostmsg::registrationCount(), 1u);
+}
+
+TEST_P(BathTest, StartsWithTheNormalReactionWhoseSoundTheEndOfATouchStops) {
+    enter(GetParam());
+    ASSERT_EQ(effectsPlayed().front(), "Normal_cat.mp3");
+    const engine::EffectHandle normal = bath().Normal_Sound;
+    audio.clear();
+    touch(kBare);
+    const bool stopped =
+        std::any_of(audio.begin(), audio.end(), [normal](const engine::AudioEvent& e) {
+            return e.kind == engine::AudioEvent::Kind::StopEffect && e.handle == normal;
+        });
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(effectsPlayed().empty());
+}
+
+// A handle never played in this bath keeps its placeholder, which the audio engine may since
+// have given to another sound: the end of a touch leaves that sound alone.
+TEST_P(BathTest, TheEndOfATouchStopsNoSoundUnderAPlaceholderHandle) {
+    BathScene& scene = bath();
+    const engine::EffectHandle blowPlaceholder = scene.Blow_Sound;
+    auto& engineAudio = engine::AudioEngine::instance();
+    while (engineAudio.playEffect("BtnpressSound.mp3") + 2 < blowPlaceholder) {
+    }
+    press(BathTool::Shower);  // the click, then the shower's loop under the Blow placeholder
+    ASSERT_EQ(scene.Shower_Sound, blowPlaceholder);
+    audio.clear();
+    touch(kBare);
+    const bool showerStopped =
+        std::any_of(audio.begin(), audio.end(), [&scene](const engine::AudioEvent& e) {
+            return e.kind == engine::AudioEvent::Kind::StopEffect && e.handle == scene.Shower_Sound;
+        });
+    EXPECT_FALSE(showerStopped);
+    EXPECT_EQ(audio.size(), 2u) << "the Normal sound and the click are stopped";
+}
+
+TEST_P(BathTest, EnteringResetsTheSharedHairstyleAndDressUpRecords) {
+    for (int i = 0; i < kHairStrandCount; ++i) {
+        Character_HairStyle[i] = 2;
+        Character_HairColor[i] = 5;
+        Character_HairRotate[i] = 30;
+        Character_HairScaleX[i] = Character_HairScaleY[i] = 0.25f;
+    }
+    cat_dressup_background = 4;
+    cat_dressup_sunglass = cat_dressup_scaf = cat_dressup_dress = 3;
+    cat_dressup_toy = cat_dressup_shoes = 3;
+    Level_Maintain = 1;
+    enter(GetParam());
+    for (int i = 0; i < kHairStrandCount; ++i) {
+        ASSERT_EQ(Character_HairStyle[i], 0) << i;
+        ASSERT_EQ(Character_HairColor[i], 0) << i;
+        ASSERT_EQ(Character_HairRotate[i], 0) << i;
+        ASSERT_EQ(Character_HairScaleX[i], 1.0f) << i;  // the design scale
+        ASSERT_EQ(Character_HairScaleY[i], 1.0f) << i;
+    }
+    EXPECT_EQ(cat_dressup_background, 1);
+    for (int record : {cat_dressup_sunglass, cat_dressup_scaf, cat_dressup_dress, cat_dressup_toy,
+                       cat_dressup_shoes})
+        EXPECT_EQ(record, 0);
+    EXPECT_EQ(Level_Maintain, 1) << "only the salon and dress-up buttons clear it";
+}
+
+TEST_P(BathTest, TheBlowReactionShowsItsFirstFrameTwicePerCycle) {
+    BathScene& scene = bath();
+    scene.character->stopAllActions();
+    scene.BlowAnimation();
+    std::vector<std::string> shown;
+    frames(30);
+    for (int second = 0; second < 4; ++second) {
+        shown.push_back(scene.character->imageName());
+        frames(60);
+    }
+    const std::string one = shown[0];
+    EXPECT_NE(shown[1], one);
+    EXPECT_EQ(shown[2], one);
+    EXPECT_EQ(shown[3], one) << "the next cycle starts on the first frame";
+    EXPECT_NE(one.find("Blow"), std::string::npos) << one;
+}
+
+TEST_P(BathTest, EveryPictureItShowsIsInTheArt) {
+    logLines.clear();
+    enter(GetParam());
+    press(BathTool::Shower);
+    press(BathTool::Shower);
+    press(BathTool::Cream2);
+    press(BathTool::Tissue);
+    BathScene& scene = bath();
+    for (auto react : {&BathScene::HappyAnimation, &BathScene::BlowAnimation}) {
+        (scene.*react)();
+        frames(200);  // every frame of the reaction and of the water
+    }
+    for (const std::string& line : logLines)
+        EXPECT_EQ(line.find("texture cache"), std::string::npos) << line;
+}
+
+}  // namespace

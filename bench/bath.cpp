@@ -11,8 +11,8 @@ namespace {
 using namespace bench_game;
 
 constexpr float kCream1[] = {982, 584};
-// 210 points: 30 stamps.
-constexpr float kStrokeY = 420, kStrokeFromX = 480, kStrokeToX = 690;
+// 100 points: 15 stamps, one every 7 points.
+constexpr float kStrokeY = 420, kStrokeFromX = 540, kStrokeToX = 640;
 
 BathScene* enterGirlBath() {
     engine::Director::instance().replaceScene(Level3_Dog_Bath::scene());

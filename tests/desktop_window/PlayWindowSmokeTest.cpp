@@ -17,7 +17,7 @@ using testing_support::readFile;
 namespace {
 
 const std::string kScript = testing_support::sourceDir() + "/tests/scripts/desktop_smoke.replay";
-constexpr int kFrames = 260;  // past the script's end
+constexpr int kFrames = 680;  // past the script's end
 
 struct Runs {
     std::string folder, windowShots, headlessShots;
@@ -140,6 +140,15 @@ TEST_F(PlayWindowSmoke, TheMainMenuComesWithMusicAndTheHostSeesEveryCall) {
     // Music only once the splash was tapped.
     EXPECT_LT(console.find("shot: " + runs().windowShots + "splash.png"),
               console.find("music: play Mainscreen.mp3"));
+}
+
+TEST_F(PlayWindowSmoke, TheWindowReachesABathAndPaintsInItAsTheReplayDoes) {
+    const engine::Image bath = shot(runs().windowShots, "bath");
+    const engine::Image headlessBath = shot(runs().headlessShots, "bath");
+    EXPECT_LT(meanDifference(bath, headlessBath, {}, false), 1.0) << "the more button is hidden";
+    EXPECT_GT(meanDifference(bath, shot(runs().windowShots, "menu"), {}, false), 10.0);
+    EXPECT_NE(runs().console.find("host: sendScreen Velmora_Level3_Dog_Bath"), std::string::npos)
+        << runs().console;
 }
 
 TEST_F(PlayWindowSmoke, ANewDrawingSurfaceShowsTheSamePicture) {

@@ -35,6 +35,9 @@ class Screen : public engine::Layer {
     bool leaveWithPageTurn(SceneMaker next, Timers timers = Timers::Stop);
     bool leaveAtOnce(SceneMaker next);
 
+    // True once a way out was taken.
+    bool hasLeft() const { return left_; }
+
     DesignSpace space_;
     engine::Vec2 touchPoint_;
 

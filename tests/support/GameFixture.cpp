@@ -126,10 +126,10 @@ void GameTest::takeWayOut(WayOut way, engine::Vec2 button) {
             tap(button.x, button.y);
             break;
         case WayOut::BackKey:
-            engine::Director::instance().handleBackKey();
+            core::backKey();
             break;
         case WayOut::Message:
-            hostmsg::handleMessage(kChangeLabelMessage);
+            core::message(kChangeLabelMessage);
             break;
     }
 }

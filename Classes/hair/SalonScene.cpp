@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "menus/level_sel.h"
+#include "picture/Design.h"
 #include "picture/ScreenSnapshot.h"
 
 namespace {
@@ -196,6 +197,7 @@ void SalonScene::method_paint() {
     for (const auto& item : menu->getChildren())
         item->setVisible(false);
     takeScreenSnapshot(*this, false);
+    leaveWithPageTurn(Design::scene);
 }
 
 void SalonScene::keyBackClicked() {

@@ -172,9 +172,10 @@ uint32_t pixel(const engine::Image& image, engine::Vec2 p) {
     return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3];
 }
 
-TEST_P(SalonTest, ThePaintButtonsSnapshotShowsNoTopButton) {
+TEST_P(SalonTest, ThePaintButtonsSnapshotShowsNoTopButtonAndThePageTurnsToThePicture) {
+    SalonScene& scene = salon();
     touch(kPaintItem);
-    for (const auto& item : salon().menu->getChildren())
+    for (const auto& item : scene.menu->getChildren())
         EXPECT_FALSE(item->isVisible());
     const engine::ImageResult shot = engine::loadPng(snapshotPath());
     ASSERT_TRUE(shot.ok) << shot.error;
@@ -183,6 +184,10 @@ TEST_P(SalonTest, ThePaintButtonsSnapshotShowsNoTopButton) {
     for (engine::Vec2 item : {kHomeItem, kPaintItem, kBathItem, kDressUpItem})
         EXPECT_EQ(pixel(shot.image, item), bare) << item.x;
     EXPECT_NE(pixel(shot.image, kToolPoints[0]), bare) << "the comb shows";
+    frames(1);
+    EXPECT_TRUE(engine::Director::instance().isInTransition());
+    seconds(0.6f);
+    EXPECT_EQ(runningLayer(), "Design");
 }
 
 TEST_P(SalonTest, AScissorStrokeCutsOnceSadOrWeirdAndItsFallingStrandsGoOnceEnded) {

@@ -52,23 +52,6 @@ SalonScene& SalonTest::salon() {
     return *layer;
 }
 
-void SalonTest::drag(engine::Vec2 from, const std::vector<engine::Vec2>& through) {
-    down(from.x, from.y);
-    engine::Vec2 last = from;
-    for (engine::Vec2 p : through) {
-        move(p.x, p.y);
-        last = p;
-    }
-    up(last.x, last.y);
-}
-
-std::vector<std::string> SalonTest::effectsPlayed() const {
-    std::vector<std::string> files;
-    for (const engine::AudioEvent& e : audio)
-        if (e.kind == engine::AudioEvent::Kind::PlayEffect) files.push_back(e.fileName);
-    return files;
-}
-
 INSTANTIATE_TEST_SUITE_P(Characters, SalonTest, ::testing::Values(kGirl, kMan), characterName);
 
 }  // namespace salon_testing

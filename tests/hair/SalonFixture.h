@@ -46,10 +46,6 @@ class SalonTest : public testing_support::GameTest,
 
     static void touch(engine::Vec2 p) { tap(p.x, p.y); }
     static void choose(SalonTool tool) { touch(kToolPoints[size_t(tool)]); }
-    // Down at `from`, one move to each point, up at the last.
-    static void drag(engine::Vec2 from, const std::vector<engine::Vec2>& through);
-
-    std::vector<std::string> effectsPlayed() const;
 };
 
 std::string characterName(const ::testing::TestParamInfo<Character>& info);

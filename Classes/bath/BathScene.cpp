@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
+#include "hair/StrandModel.h"
 #include "menus/level_sel.h"
 
 namespace {
@@ -172,13 +173,7 @@ void BathScene::buildSprites() {
 }
 
 void BathScene::Reset_All_Data() {
-    for (int i = 0; i < kHairStrandCount; ++i) {
-        Character_HairStyle[i] = 0;
-        Character_HairColor[i] = 0;
-        Character_HairRotate[i] = 0;
-        Character_HairScaleX[i] = space_.sx;
-        Character_HairScaleY[i] = space_.sy;
-    }
+    resetSharedHair(space_);
     cat_dressup_background = 1;
     cat_dressup_dress = 0;
     cat_dressup_sunglass = 0;
@@ -200,7 +195,7 @@ void BathScene::navigate(BathSceneMaker next, bool clearsHairstyle) {
     playClick();
     engine::AudioEngine::instance().stopAllEffects();
     engine::TextureCache::instance().removeUnusedTextures();
-    if (clearsHairstyle) Level_Maintain = 0;
+    if (clearsHairstyle) forgetHairstyle();
     // No scene yet for a room that is not built: the bath stays.
     if (next) leaveAtOnce(next);
 }

@@ -1,5 +1,7 @@
 #include "bath/GirlBath.h"
 
+#include "hair/GirlSalon.h"
+
 namespace {
 
 const BathLayout kGirlBath{
@@ -32,8 +34,8 @@ const BathLayout kGirlBath{
         {"santagirl_Blow_Bath_Animation1.png", "santagirl_Blow_Bath_Animation2.png",
          "santagirl_Blow_Bath_Animation1.png"},
     }},
-    // santa_female and Level3_Dog_DressUp are not built yet.
-    .salon = nullptr,
+    // Level3_Dog_DressUp is not built yet.
+    .salon = santa_female::scene,
     .dressUp = nullptr,
 };
 

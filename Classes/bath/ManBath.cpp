@@ -1,5 +1,7 @@
 #include "bath/ManBath.h"
 
+#include "hair/ManSalon.h"
+
 namespace {
 
 const BathLayout kManBath{
@@ -33,8 +35,8 @@ const BathLayout kManBath{
         {"santa_Blow_Bath_Animation1.png", "santa_Blow_Bath_Animation2.png",
          "santa_Blow_Bath_Animation1.png"},
     }},
-    // Level4_Cat_HairCut and Level4_Cat_DressUp are not built yet.
-    .salon = nullptr,
+    // Level4_Cat_DressUp is not built yet.
+    .salon = Level4_Cat_HairCut::scene,
     .dressUp = nullptr,
 };
 

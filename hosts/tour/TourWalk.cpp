@@ -45,6 +45,22 @@ const std::vector<TourStop>& tourWalk() {
          "Santa man, cream 2",
          "Level4_Cat_Bath",
          {"tap 982 354  # cream 2", "drag 480 460 700 460 20  # a stroke across him"}},
+        {"man-salon",
+         "Santa man salon, combed, cut, dyed",
+         "Level4_Cat_HairCut",
+         {"tap 852 704  # the bath's salon button, at once", "frames 1",
+          "drag 420 520 620 520 10  # the comb, chosen at opening", "tap 86 414  # scissors",
+          "drag 560 560 660 560 10  # a cut on the right", "tap 900 540  # colour 4",
+          "drag 380 480 520 560 10  # dyed on the left"}},
+        {"girl-salon",
+         "Santa girl salon, curled, oiled, blown",
+         "santa_female",
+         {"tap 52 714  # home, at once", "frames 1", "tap 761 392  # the Santa girl", "wait 0.6",
+          "tap 852 704  # her salon", "frames 1", "tap 86 180  # the roller",
+          "drag 380 480 640 480 10  # curls across the head", "tap 81 300  # oil",
+          "drag 460 520 560 520 10  # grows the top",
+          "tap 71 540  # the dryer: its own zone turns every strand",
+          "drag 500 430 520 440 5  # then over the head, fanned"}},
     };
     return walk;
 }

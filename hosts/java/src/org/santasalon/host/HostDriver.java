@@ -41,6 +41,8 @@ public final class HostDriver {
     private static final float[] SANTA_GIRL = {761, 392};
     private static final float[] BATH_HOME = {57, 704};
     private static final float[] BATH_CREAM_1 = {982, 584};
+    private static final float[] BATH_SALON = {852, 704};
+    private static final float[] SALON_BATH = {842, 714};
 
     private static final String SNAPSHOT = "Image_Save.png";
     private static final String CHANGE_LABEL = "{\"calling_method_name\":\"ChangeLabelSelector\"}";
@@ -164,6 +166,17 @@ public final class HostDriver {
         drag(new float[] {480, 420}, new float[] {700, 420});
         frames(2);
         expectCalls("a cream stroke in the bath calls nothing");
+        tap(BATH_SALON);
+        expectCalls("the bath's salon button opens her salon at once",
+                salonCalls("Velmora_santa_female"));
+        frames(1);
+        drag(new float[] {420, 560}, new float[] {520, 560});
+        frames(2);
+        expectCalls("a comb stroke in the salon calls nothing");
+        tap(SALON_BATH);
+        expectCalls("the salon's bath button opens her bath at once",
+                salonCalls("Velmora_Level3_Dog_Bath"));
+        frames(1);
         tap(BATH_HOME);
         expectCalls("the bath's home button opens character select", characterSelectCalls());
         frames(2);
@@ -172,9 +185,13 @@ public final class HostDriver {
         expectCalls("the Santa man hides the more button and his bath is made",
                 bathCalls("Velmora_Level4_Cat_Bath"));
         seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        tap(BATH_SALON);
+        expectCalls("the bath's salon button opens his salon at once",
+                salonCalls("Velmora_Level4_Cat_HairCut"));
+        frames(1);
         HostJniBridge.handleHostMessage(CHANGE_LABEL);
         frames(2);
-        expectCalls("the host's message in the bath opens character select",
+        expectCalls("the host's message in the salon opens character select",
                 characterSelectCalls());
 
         HostJniBridge.handleHostMessage(CHANGE_LABEL);
@@ -214,6 +231,11 @@ public final class HostDriver {
 
     private String[] bathCalls(String screen) {
         return withScreen(new String[] {"hideMore", "mainScreenFalse"}, screen);
+    }
+
+    // A salon, or a bath entered from one: no page turn, so the more button is left alone.
+    private String[] salonCalls(String screen) {
+        return withScreen(new String[] {"mainScreenFalse"}, screen);
     }
 
     private String[] withScreen(String[] calls, String screen) {

@@ -2,7 +2,6 @@
 
 #include "app/GameState.h"
 #include "bridge/GoogleAnalytics.h"
-#include "bridge/HostSelectors.h"
 #include "bridge/demoClass.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
@@ -92,7 +91,7 @@ bool BathScene::init() {
     clearTexture();
     Reset_All_Data();
     GoogleAnalytics::sendScreen(layout_.analyticsName);
-    registerChangeLabelSelector(this);
+    listenToTheHost();
     return true;
 }
 
@@ -210,15 +209,6 @@ void BathScene::SaloonAction() {
 
 void BathScene::DressupAction() {
     navigate(layout_.dressUp, true);
-}
-
-void BathScene::keyBackClicked() {
-    engine::log("Open Web View......");
-    if (leaveAtOnce(level_sel::scene)) engine::log("Back Key Click");
-}
-
-void BathScene::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
-    leaveAtOnce(level_sel::scene);
 }
 
 // Tools.

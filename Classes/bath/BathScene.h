@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Screen.h"
+#include "app/PlayScreen.h"
 #include "bath/BathLayout.h"
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
@@ -32,7 +32,7 @@ enum class BathPart {
     Decoration4,
 };
 
-class BathScene : public Screen {
+class BathScene : public PlayScreen {
   public:
     explicit BathScene(const BathLayout& layout) : layout_(layout) {}
     bool init();
@@ -40,7 +40,6 @@ class BathScene : public Screen {
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
-    void keyBackClicked() override;
 
     void HomeAction();
     void SaloonAction();
@@ -54,7 +53,6 @@ class BathScene : public Screen {
 
     void Menu_Position();
     void Reset_All_Data();
-    void ChangeLabelSelector(engine::Node* node, const hostmsg::Data& data);
 
     void clearTexture();
     void drawTexture();

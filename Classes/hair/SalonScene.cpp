@@ -2,11 +2,9 @@
 
 #include "app/GameState.h"
 #include "bridge/GoogleAnalytics.h"
-#include "bridge/HostSelectors.h"
 #include "bridge/demoClass.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
-#include "menus/level_sel.h"
 #include "picture/Design.h"
 #include "picture/ScreenSnapshot.h"
 
@@ -86,7 +84,7 @@ bool SalonScene::init() {
     for (const char* sound : kPreloaded)
         engine::AudioEngine::instance().preloadEffect(sound);
     GoogleAnalytics::sendScreen(layout_.analyticsName);
-    registerChangeLabelSelector(this);
+    listenToTheHost();
     return true;
 }
 
@@ -173,7 +171,7 @@ void SalonScene::playClick() {
 
 void SalonScene::HomeAction() {
     playClick();
-    leaveAtOnce(level_sel::scene);
+    leaveForCharacterSelect();
 }
 
 void SalonScene::BathtubAction() {
@@ -198,13 +196,4 @@ void SalonScene::method_paint() {
         item->setVisible(false);
     takeScreenSnapshot(*this, false);
     leaveWithPageTurn(Design::scene);
-}
-
-void SalonScene::keyBackClicked() {
-    engine::log("Open Web View......");
-    if (leaveAtOnce(level_sel::scene)) engine::log("Back Key Click");
-}
-
-void SalonScene::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
-    leaveAtOnce(level_sel::scene);
 }

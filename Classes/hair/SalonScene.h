@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/Screen.h"
+#include "app/PlayScreen.h"
 #include "engine/Action.h"
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
@@ -24,7 +24,7 @@ enum class SalonTool { Comb, Dryer, Scissors, Oil, Roller, Straightener, Count }
 constexpr int kToolCount = int(SalonTool::Count);
 constexpr int kSwatchCount = 15;
 
-class SalonScene : public Screen {
+class SalonScene : public PlayScreen {
   public:
     explicit SalonScene(const SalonLayout& layout) : layout_(layout) {}
     bool init();
@@ -32,13 +32,11 @@ class SalonScene : public Screen {
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
-    void keyBackClicked() override;
 
     void HomeAction();
     void BathtubAction();
     void DressupAction();
     void method_paint();
-    void ChangeLabelSelector(engine::Node* node, const hostmsg::Data& data);
 
     void Reset_Flag();
     void SetAccessory();

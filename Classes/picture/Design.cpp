@@ -1,13 +1,10 @@
 #include "picture/Design.h"
 
 #include "bridge/GoogleAnalytics.h"
-#include "bridge/HostSelectors.h"
 #include "bridge/demoClass.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/TextureCache.h"
-#include "menus/level_sel.h"
 #include "picture/KivImage.h"
 #include "picture/ScreenSnapshot.h"
 
@@ -46,7 +43,7 @@ bool Design::init() {
     reorderChild(back.get(), kBackZ);
 
     GoogleAnalytics::sendScreen(kScreenName);
-    registerChangeLabelSelector(this);
+    listenToTheHost();
     return true;
 }
 
@@ -54,14 +51,5 @@ void Design::touchesBegan(const engine::TouchSet& touches) {
     if (!storeTouchPoint(touches) || !back->boundingBox().containsPoint(touchPoint_)) return;
     if (hasLeft()) return;
     engine::AudioEngine::instance().playEffect(kBackSound);
-    leaveAtOnce(level_sel::scene);
-}
-
-void Design::keyBackClicked() {
-    engine::log("Open Web View......");
-    if (leaveAtOnce(level_sel::scene)) engine::log("Back Key Click");
-}
-
-void Design::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
-    leaveAtOnce(level_sel::scene);
+    leaveForCharacterSelect();
 }

@@ -3,20 +3,16 @@
 // one), and a back button to character select. Nothing here draws.
 #include <memory>
 
-#include "app/Screen.h"
+#include "app/PlayScreen.h"
 #include "engine/Sprite.h"
 #include "hostmsg/HostMessages.h"
 
-class Design : public ScreenClass<Design> {
+class Design : public ScreenClass<Design, PlayScreen> {
   public:
     bool init();
 
     const char* className() const override { return "Design"; }
     void touchesBegan(const engine::TouchSet& touches) override;
-    void keyBackClicked() override;
-
-    // The host's message: character select at once.
-    void ChangeLabelSelector(engine::Node* node, const hostmsg::Data& data);
 
     std::shared_ptr<engine::Sprite> picture, back;
 };

@@ -61,6 +61,10 @@ const std::vector<TourStop>& tourWalk() {
           "drag 460 520 560 520 10  # grows the top",
           "tap 71 540  # the dryer: its own zone turns every strand",
           "drag 500 430 520 440 5  # then over the head, fanned"}},
+        {"picture",
+         "picture scene",
+         "Design",
+         {"tap 262 714  # the salon's paint button: a snapshot, the page turns", "wait 0.6"}},
     };
     return walk;
 }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr engine::Vec2 kWindowCentre{512, 384};  // where the engine puts a menu
 constexpr const char* kBackground = "Hair-Cut-Bg.png";
-constexpr int kMenuZ = 5, kStrandZ = 6, kStarZ = 10;
+constexpr int kMenuZ = 5, kStrandZ = 6;
 
 // The top items, design points; bath and dress-up grow by this on both axes.
 constexpr engine::Vec2 kHomeItem{52, 714}, kPaintItem{262, 714}, kBathItem{842, 714},

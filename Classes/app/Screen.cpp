@@ -54,3 +54,8 @@ bool Screen::leaveAtOnce(SceneMaker next) {
     engine::Director::instance().replaceScene(next());
     return true;
 }
+
+void Screen::leaveByBackKey(SceneMaker next) {
+    engine::log("Open Web View......");
+    if (leaveAtOnce(next)) engine::log("Back Key Click");
+}

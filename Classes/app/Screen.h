@@ -34,6 +34,8 @@ class Screen : public engine::Layer {
     // transition. Both do nothing and return false when the screen has already left.
     bool leaveWithPageTurn(SceneMaker next, Timers timers = Timers::Stop);
     bool leaveAtOnce(SceneMaker next);
+    // The back key of the play screens: logged around leaving at once.
+    void leaveByBackKey(SceneMaker next);
 
     DesignSpace space_;
     engine::Vec2 touchPoint_;

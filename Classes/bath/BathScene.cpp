@@ -213,8 +213,7 @@ void BathScene::DressupAction() {
 }
 
 void BathScene::keyBackClicked() {
-    engine::log("Open Web View......");
-    if (leaveAtOnce(level_sel::scene)) engine::log("Back Key Click");
+    leaveByBackKey(level_sel::scene);
 }
 
 void BathScene::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {

@@ -1,5 +1,7 @@
 #include "bath/GirlBath.h"
 
+#include "dressup/GirlDressUp.h"
+
 namespace {
 
 const BathLayout kGirlBath{
@@ -32,9 +34,9 @@ const BathLayout kGirlBath{
         {"santagirl_Blow_Bath_Animation1.png", "santagirl_Blow_Bath_Animation2.png",
          "santagirl_Blow_Bath_Animation1.png"},
     }},
-    // santa_female and Level3_Dog_DressUp are not built yet.
+    // santa_female is not built yet.
     .salon = nullptr,
-    .dressUp = nullptr,
+    .dressUp = Level3_Dog_DressUp::scene,
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "bath/ManBath.h"
 
+#include "dressup/ManDressUp.h"
+
 namespace {
 
 const BathLayout kManBath{
@@ -33,9 +35,9 @@ const BathLayout kManBath{
         {"santa_Blow_Bath_Animation1.png", "santa_Blow_Bath_Animation2.png",
          "santa_Blow_Bath_Animation1.png"},
     }},
-    // Level4_Cat_HairCut and Level4_Cat_DressUp are not built yet.
+    // Level4_Cat_HairCut is not built yet.
     .salon = nullptr,
-    .dressUp = nullptr,
+    .dressUp = Level4_Cat_DressUp::scene,
 };
 
 // Above the paint layer and the hair while a cream is painted.

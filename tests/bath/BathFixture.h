@@ -19,6 +19,7 @@ struct Character {
     BathSceneMaker scene;
     const char* layerClass;
     const char* screenName;
+    const char* dressUpClass;
 };
 
 extern const Character kGirl, kMan;

@@ -1,6 +1,6 @@
 // Leaving the bath: home, the back key and the host's message lead to character select at
-// once; the salon and dress-up buttons clear the saved hairstyle and, with no room built yet,
-// stay in the bath.
+// once; the salon and dress-up buttons clear the saved hairstyle; the dress-up button opens the
+// character's room and the salon button, with no salon built yet, stays in the bath.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -60,16 +60,21 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(param.param).name) + std::get<1>(param.param).name;
     });
 
-TEST_P(BathTest, TheSalonAndDressUpButtonsClearTheSavedHairstyleAndStayWhileTheRoomsAreMissing) {
-    for (engine::Vec2 button : {kSalon, kDressUp}) {
-        Level_Maintain = 1;
-        audio.clear();
-        touch(button);
-        frames(1);
-        EXPECT_EQ(Level_Maintain, 0);
-        EXPECT_EQ(runningLayer(), GetParam().layerClass);
-        EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"BtnpressSound.mp3"}));
-    }
+TEST_P(BathTest, TheSalonButtonClearsTheSavedHairstyleAndStaysWhileTheSalonIsMissing) {
+    Level_Maintain = 1;
+    touch(kSalon);
+    frames(1);
+    EXPECT_EQ(Level_Maintain, 0);
+    EXPECT_EQ(runningLayer(), GetParam().layerClass);
+    EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"BtnpressSound.mp3"}));
+}
+
+TEST_P(BathTest, TheDressUpButtonClearsTheSavedHairstyleAndOpensTheDressUpRoom) {
+    Level_Maintain = 1;
+    touch(kDressUp);
+    frames(1);
+    EXPECT_EQ(Level_Maintain, 0);
+    EXPECT_EQ(runningLayer(), GetParam().dressUpClass);
 }
 
 }  // namespace

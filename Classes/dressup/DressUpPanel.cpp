@@ -33,28 +33,17 @@ void DressUpScene::HideAllPannelSprite() {
             if (icon) icon->setPosition(kFarAway);
 }
 
-void DressUpScene::pageDown() {
+void DressUpScene::turnPage(int from, int to) {
     const DressUpCategory category = active();
     int32_t& page = Category_Page[size_t(category)];
-    if (page == 1) {
-        page = 2;
+    if (page == from) {
+        page = to;
         HideAllPannelSprite();
         Panel_Display(category, page);
     }
-    downArrow->setPosition(kFarAway);
-    upArrow->setPosition(point(kUpArrowPoint));
-}
-
-void DressUpScene::pageUp() {
-    const DressUpCategory category = active();
-    int32_t& page = Category_Page[size_t(category)];
-    if (page == 2) {
-        page = 1;
-        HideAllPannelSprite();
-        Panel_Display(category, page);
-    }
-    downArrow->setPosition(point(kDownArrowPoint));
-    upArrow->setPosition(kFarAway);
+    // Only one arrow is on screen: "down" on page 1, "up" on page 2.
+    downArrow->setPosition(to == 1 ? point(kDownArrowPoint) : kFarAway);
+    upArrow->setPosition(to == 2 ? point(kUpArrowPoint) : kFarAway);
 }
 
 void DressUpScene::chooseItem() {

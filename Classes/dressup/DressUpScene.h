@@ -103,8 +103,8 @@ class DressUpScene : public Screen {
     const PanelRow* rowOf(DressUpCategory category) const;
     // The active category (there is always one once the room is made).
     DressUpCategory active() const;
-    void pageDown();
-    void pageUp();
+    // Page down (1 to 2) or up (2 to 1) for the active category.
+    void turnPage(int from, int to);
     void chooseItem();
     void chooseBand(const PanelRow& row, int icon);
     void wear(const PanelRow& row, int icon);

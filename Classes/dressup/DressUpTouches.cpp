@@ -40,9 +40,9 @@ void DressUpScene::touchArrows() {
     else if (hit(previousArrow))
         MenuPrevious_Action();
     else if (hit(downArrow))
-        pageDown();
+        turnPage(1, 2);
     else if (hit(upArrow))
-        pageUp();
+        turnPage(2, 1);
 }
 
 void DressUpScene::pickBand() {

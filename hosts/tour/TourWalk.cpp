@@ -45,6 +45,19 @@ const std::vector<TourStop>& tourWalk() {
          "Santa man, cream 2",
          "Level4_Cat_Bath",
          {"tap 982 354  # cream 2", "drag 480 460 700 460 20  # a stroke across him"}},
+        {"man-dressup",
+         "Santa man dress-up, a clip",
+         "Level4_Cat_DressUp",
+         {"tap 967 704  # the bath's dress-up button, at once", "frames 1", "tap 955 455  # clip 1",
+          "tap 512 400  # the new clip is picked",
+          "down 455 710  # the turn button, held for 12 frames", "frames 12", "up 455 710"}},
+        {"girl-dressup",
+         "Santa girl dress-up, a band",
+         "Level3_Dog_DressUp",
+         {"tap 62 714  # home, at once", "frames 1", "tap 761 392  # the Santa girl", "wait 0.6",
+          "tap 967 704  # the bath's dress-up button", "frames 1", "tap 955 455  # hair band 1",
+          "tap 512 500  # the new band is picked",
+          "down 455 710  # the turn button, held for 12 frames", "frames 12", "up 455 710"}},
     };
     return walk;
 }

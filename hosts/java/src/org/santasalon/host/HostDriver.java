@@ -41,6 +41,14 @@ public final class HostDriver {
     private static final float[] SANTA_GIRL = {761, 392};
     private static final float[] BATH_HOME = {57, 704};
     private static final float[] BATH_CREAM_1 = {982, 584};
+    private static final float[] BATH_DRESS_UP = {967, 704};
+    private static final float[] DRESS_UP_HOME = {62, 714};
+    private static final float[] DRESS_UP_BATH = {832, 714};
+    private static final float[] DRESS_UP_BAND_1 = {955, 455};
+    private static final float[] DRESS_UP_TURN = {455, 710};
+    // Where each room puts a new band.
+    private static final float[] GIRL_BAND = {512, 500};
+    private static final float[] MAN_CLIP = {512, 400};
 
     private static final String SNAPSHOT = "Image_Save.png";
     private static final String CHANGE_LABEL = "{\"calling_method_name\":\"ChangeLabelSelector\"}";
@@ -164,14 +172,30 @@ public final class HostDriver {
         drag(new float[] {480, 420}, new float[] {700, 420});
         frames(2);
         expectCalls("a cream stroke in the bath calls nothing");
-        tap(BATH_HOME);
-        expectCalls("the bath's home button opens character select", characterSelectCalls());
+        tap(BATH_DRESS_UP);
+        expectCalls("the bath's dress-up button opens her dress-up room",
+                roomCalls("Velmora_Level3_Dog_DressUp"));
+        frames(1);
+        wearAndTurnABand(GIRL_BAND);
+        expectCalls("a band worn and turned calls nothing");
+        tap(DRESS_UP_HOME);
+        expectCalls("the dress-up room's home button opens character select",
+                characterSelectCalls());
         frames(2);
 
         tap(SANTA_MAN);
         expectCalls("the Santa man hides the more button and his bath is made",
                 bathCalls("Velmora_Level4_Cat_Bath"));
         seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        tap(BATH_DRESS_UP);
+        expectCalls("the bath's dress-up button opens his dress-up room",
+                roomCalls("Velmora_Level4_Cat_DressUp"));
+        frames(1);
+        wearAndTurnABand(MAN_CLIP);
+        tap(DRESS_UP_BATH);
+        expectCalls("the dress-up room's bath button opens his bath",
+                roomCalls("Velmora_Level4_Cat_Bath"));
+        frames(1);
         HostJniBridge.handleHostMessage(CHANGE_LABEL);
         frames(2);
         expectCalls("the host's message in the bath opens character select",
@@ -214,6 +238,21 @@ public final class HostDriver {
 
     private String[] bathCalls(String screen) {
         return withScreen(new String[] {"hideMore", "mainScreenFalse"}, screen);
+    }
+
+    // A bath or dress-up room made from another one: no more button to hide.
+    private String[] roomCalls(String screen) {
+        return withScreen(new String[] {"mainScreenFalse"}, screen);
+    }
+
+    // Band 1 added, picked where it appears and turned for a fifth of a second.
+    private static void wearAndTurnABand(float[] band) {
+        tap(DRESS_UP_BAND_1);
+        tap(band);
+        float[] p = surfacePoint(DRESS_UP_TURN);
+        HostRenderer.nativeTouchesBegin(FINGER, p[0], p[1]);
+        frames(12);
+        HostRenderer.nativeTouchesEnd(FINGER, p[0], p[1]);
     }
 
     private String[] withScreen(String[] calls, String screen) {

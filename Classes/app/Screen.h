@@ -37,6 +37,9 @@ class Screen : public engine::Layer {
     // The back key of the play screens: logged around leaving at once.
     void leaveByBackKey(SceneMaker next);
 
+    // True once a way out was taken.
+    bool hasLeft() const { return left_; }
+
     DesignSpace space_;
     engine::Vec2 touchPoint_;
 

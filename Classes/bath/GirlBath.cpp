@@ -1,6 +1,7 @@
 #include "bath/GirlBath.h"
 
 #include "dressup/GirlDressUp.h"
+#include "hair/GirlSalon.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ const BathLayout kGirlBath{
         {"santagirl_Blow_Bath_Animation1.png", "santagirl_Blow_Bath_Animation2.png",
          "santagirl_Blow_Bath_Animation1.png"},
     }},
-    // santa_female is not built yet.
-    .salon = nullptr,
+    .salon = santa_female::scene,
     .dressUp = Level3_Dog_DressUp::scene,
 };
 

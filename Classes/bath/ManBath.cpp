@@ -1,6 +1,7 @@
 #include "bath/ManBath.h"
 
 #include "dressup/ManDressUp.h"
+#include "hair/ManSalon.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ const BathLayout kManBath{
         {"santa_Blow_Bath_Animation1.png", "santa_Blow_Bath_Animation2.png",
          "santa_Blow_Bath_Animation1.png"},
     }},
-    // Level4_Cat_HairCut is not built yet.
-    .salon = nullptr,
+    .salon = Level4_Cat_HairCut::scene,
     .dressUp = Level4_Cat_DressUp::scene,
 };
 

@@ -1,6 +1,7 @@
 #include "dressup/GirlDressUp.h"
 
 #include "bath/GirlBath.h"
+#include "hair/GirlSalon.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ const DressUpLayout kGirlDressUp{
     .idleFrames = {"body1.png", "body2.png"},
     .worn = {{WornTarget::Glasses, "lady_glass_wear0.png", {512, 333}},
              {WornTarget::Scarf, "lady_scafe_wear0.png", {500, 100}}},
-    // santa_female is not built yet.
-    .salon = nullptr,
+    .salon = santa_female::scene,
     .bath = Level3_Dog_Bath::scene,
 };
 

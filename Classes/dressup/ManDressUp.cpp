@@ -1,6 +1,7 @@
 #include "dressup/ManDressUp.h"
 
 #include "bath/ManBath.h"
+#include "hair/ManSalon.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ const DressUpLayout kManDressUp{
     .animated = 4,
     .idleFrames = {"santa_Normal_Play_Animation1.png", "santa_Normal_Play_Animation2.png"},
     .worn = {{WornTarget::Glasses, "sunglass0_character_ipad.png", {512, 333}}},
-    // Level4_Cat_HairCut is not built yet.
-    .salon = nullptr,
+    .salon = Level4_Cat_HairCut::scene,
     .bath = Level4_Cat_Bath::scene,
 };
 

@@ -7,9 +7,14 @@
 #include "engine/Director.h"
 
 namespace bath_testing {
-const Character kGirl{"Girl", Level3_Dog_Bath::scene, "Level3_Dog_Bath", "Velmora_Level3_Dog_Bath",
-                      "Level3_Dog_DressUp"};
-const Character kMan{"Man", Level4_Cat_Bath::scene, "Level4_Cat_Bath", "Velmora_Level4_Cat_Bath",
+const Character kGirl{
+    "Girl",         Level3_Dog_Bath::scene, "Level3_Dog_Bath", "Velmora_Level3_Dog_Bath",
+    "santa_female", "Level3_Dog_DressUp"};
+const Character kMan{"Man",
+                     Level4_Cat_Bath::scene,
+                     "Level4_Cat_Bath",
+                     "Velmora_Level4_Cat_Bath",
+                     "Level4_Cat_HairCut",
                      "Level4_Cat_DressUp"};
 
 std::string characterName(const ::testing::TestParamInfo<Character>& info) {
@@ -46,16 +51,6 @@ void BathBase::press(BathTool tool) {
     touch(buttonPoint(tool));
 }
 
-void BathBase::drag(engine::Vec2 from, const std::vector<engine::Vec2>& through) {
-    down(from.x, from.y);
-    engine::Vec2 last = from;
-    for (engine::Vec2 p : through) {
-        move(p.x, p.y);
-        last = p;
-    }
-    up(last.x, last.y);
-}
-
 void BathBase::touchMoves(engine::Vec2 p, int count) {
     down(p.x, p.y);
     for (int i = 0; i < count; ++i)
@@ -74,13 +69,6 @@ void BathBase::shampooToTheHand() {
 void BathBase::paintCream(int type, engine::Vec2 from, engine::Vec2 to) {
     press(type == 1 ? BathTool::Cream1 : BathTool::Cream2);
     drag(from, {to});
-}
-
-std::vector<std::string> BathBase::effectsPlayed() const {
-    std::vector<std::string> files;
-    for (const engine::AudioEvent& e : audio)
-        if (e.kind == engine::AudioEvent::Kind::PlayEffect) files.push_back(e.fileName);
-    return files;
 }
 
 int BathBase::timesPlayed(const std::string& file) const {

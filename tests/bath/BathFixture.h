@@ -19,6 +19,7 @@ struct Character {
     BathSceneMaker scene;
     const char* layerClass;
     const char* screenName;
+    const char* salonClass;
     const char* dressUpClass;
 };
 
@@ -46,8 +47,6 @@ class BathBase : public testing_support::GameTest {
     static void press(BathTool tool);
     static engine::Vec2 buttonPoint(BathTool tool);
     static void touch(engine::Vec2 p) { tap(p.x, p.y); }
-    // Down at `from`, one move to each point, up at the last.
-    static void drag(engine::Vec2 from, const std::vector<engine::Vec2>& through);
     // Down at p, `count` moves to p, up at p.
     static void touchMoves(engine::Vec2 p, int count);
     // Three plain pours done, so that the hand is in play.
@@ -55,7 +54,6 @@ class BathBase : public testing_support::GameTest {
     // Cream `type` chosen and one stroke painted from `from` to `to`.
     static void paintCream(int type, engine::Vec2 from, engine::Vec2 to);
 
-    std::vector<std::string> effectsPlayed() const;
     int timesPlayed(const std::string& file) const;
     // The paint layer's picture, top row first.
     static engine::Image paintPicture();

@@ -1,6 +1,6 @@
 // Leaving the bath: home, the back key and the host's message lead to character select at
-// once; the salon and dress-up buttons clear the saved hairstyle; the dress-up button opens the
-// character's room and the salon button, with no salon built yet, stays in the bath.
+// once; the salon and dress-up buttons clear the saved hairstyle and open the character's salon
+// and dress-up room at once.
 #include <gtest/gtest.h>
 
 #include "BathFixture.h"
@@ -24,13 +24,14 @@ TEST_P(WaysOut, LeadToCharacterSelectWithoutATransition) {
 INSTANTIATE_TEST_SUITE_P(Ways, WaysOut, testing_support::waysOutFor(kGirl, kMan),
                          testing_support::wayOutName<WaysOut::ParamType>);
 
-TEST_P(BathTest, TheSalonButtonClearsTheSavedHairstyleAndStaysWhileTheSalonIsMissing) {
+TEST_P(BathTest, TheSalonButtonClearsTheSavedHairstyleAndOpensTheSalonAtOnce) {
     Level_Maintain = 1;
     touch(kSalon);
-    frames(1);
     EXPECT_EQ(Level_Maintain, 0);
-    EXPECT_EQ(runningLayer(), GetParam().layerClass);
-    EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"BtnpressSound.mp3"}));
+    EXPECT_EQ(effectsPlayed().front(), "BtnpressSound.mp3");
+    frames(1);
+    EXPECT_FALSE(engine::Director::instance().isInTransition());
+    EXPECT_EQ(runningLayer(), GetParam().salonClass);
 }
 
 TEST_P(BathTest, TheDressUpButtonClearsTheSavedHairstyleAndOpensTheDressUpRoom) {

@@ -11,12 +11,14 @@ const Character kGirl{"Girl",
                       "Level3_Dog_DressUp",
                       "Velmora_Level3_Dog_DressUp",
                       "Level3_Dog_Bath",
+                      "santa_female",
                       {512, 500}};
 const Character kMan{"Man",
                      Level4_Cat_DressUp::scene,
                      "Level4_Cat_DressUp",
                      "Velmora_Level4_Cat_DressUp",
                      "Level4_Cat_Bath",
+                     "Level4_Cat_HairCut",
                      {512, 400}};
 
 std::string characterName(const ::testing::TestParamInfo<Character>& info) {

@@ -19,6 +19,7 @@ struct Character {
     const char* layerClass;
     const char* screenName;
     const char* bathClass;
+    const char* salonClass;
     engine::Vec2 bandPoint;  // where a new band goes
 };
 

@@ -1,5 +1,5 @@
 // Leaving the room: home, the back key and the host's message lead to character select; the bath
-// button drops the saved hairstyle; the salon button, with no salon built yet, clicks and stays.
+// button drops the saved hairstyle; the salon button keeps it, and the salon brings its own here.
 #include <gtest/gtest.h>
 
 #include "DressUpFixture.h"
@@ -7,6 +7,7 @@
 #include "app/GameState.h"
 #include "bridge/GoogleAnalytics.h"
 #include "engine/Director.h"
+#include "hair/SalonScene.h"
 
 namespace {
 
@@ -28,13 +29,33 @@ TEST_P(DressUpTest, TheBathButtonDropsTheSavedHairstyleAndOpensTheBath) {
     EXPECT_EQ(Level_Maintain, 0);
 }
 
-TEST_P(DressUpTest, TheSalonButtonClicksAndStaysWhileTheSalonIsMissing) {
+TEST_P(DressUpTest, TheSalonButtonOpensTheSalonKeepingTheSavedHairstyle) {
     Level_Maintain = 1;
+    Character_HairScaleY[7] = 0.4f;
+    touch(kSalon);
+    EXPECT_EQ(effectsPlayed().front(), "DressUpBtn.mp3");
+    frames(1);
+    EXPECT_EQ(runningLayer(), GetParam().salonClass);
+    EXPECT_EQ(Level_Maintain, 1);
+    EXPECT_EQ(Character_HairScaleY[7], 0.4f);
+}
+
+TEST_P(DressUpTest, TheSalonsDressUpButtonBringsItsHairstyleHere) {
     touch(kSalon);
     frames(1);
-    EXPECT_EQ(runningLayer(), GetParam().layerClass);
+    ASSERT_EQ(runningLayer(), GetParam().salonClass);
+    auto* salon =
+        dynamic_cast<SalonScene*>(engine::Director::instance().getRunningScene()->mainLayer());
+    ASSERT_NE(salon, nullptr);
+    salon->strands.Hair_Sprite[7]->setScale(0.5f, 0.4f);
+    salon->strands.Hair_Sprite[7]->setRotation(45);
+    salon->DressupAction();
+    frames(1);
+    ASSERT_EQ(runningLayer(), GetParam().layerClass);
     EXPECT_EQ(Level_Maintain, 1);
-    EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"DressUpBtn.mp3"}));
+    const engine::Sprite& strand = *room().strands.Hair_Sprite[7];
+    EXPECT_EQ(strand.getScaleY(), 0.4f);
+    EXPECT_EQ(strand.getRotation(), 45);
 }
 
 }  // namespace

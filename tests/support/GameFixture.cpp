@@ -122,16 +122,33 @@ void GameTest::tap(float x, float y) {
     up(x, y);
 }
 
+void GameTest::drag(engine::Vec2 from, const std::vector<engine::Vec2>& through) {
+    down(from.x, from.y);
+    engine::Vec2 last = from;
+    for (engine::Vec2 p : through) {
+        move(p.x, p.y);
+        last = p;
+    }
+    up(last.x, last.y);
+}
+
+std::vector<std::string> GameTest::effectsPlayed() const {
+    std::vector<std::string> files;
+    for (const engine::AudioEvent& e : audio)
+        if (e.kind == engine::AudioEvent::Kind::PlayEffect) files.push_back(e.fileName);
+    return files;
+}
+
 void GameTest::takeWayOut(WayOut way, engine::Vec2 button) {
     switch (way) {
         case WayOut::Button:
             tap(button.x, button.y);
             break;
         case WayOut::BackKey:
-            engine::Director::instance().handleBackKey();
+            core::backKey();
             break;
         case WayOut::Message:
-            hostmsg::handleMessage(kChangeLabelMessage);
+            core::message(kChangeLabelMessage);
             break;
     }
 }

@@ -54,6 +54,8 @@ class GameTest : public ::testing::Test {
     static void move(float x, float y);
     static void up(float x, float y);
     static void tap(float x, float y);
+    // Down at `from`, one move to each point, up at the last.
+    static void drag(engine::Vec2 from, const std::vector<engine::Vec2>& through);
     // The way out taken; `button` is where the screen's own button is.
     static void takeWayOut(WayOut way, engine::Vec2 button);
     // That way taken from a play screen leads to character select at once, logging only its
@@ -62,6 +64,8 @@ class GameTest : public ::testing::Test {
 
     // The class of the running scene's layer ("" when none or during a transition).
     static std::string runningLayer();
+    // The effects played so far, by file name, in order.
+    std::vector<std::string> effectsPlayed() const;
 
     // Host calls as "name" or "name argument", in order.
     std::vector<std::string> hostCalls;

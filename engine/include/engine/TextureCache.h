@@ -20,6 +20,9 @@ class TextureCache {
     bool contains(const std::string& fileName) const { return textures_.count(fileName) != 0; }
     size_t size() const { return textures_.size(); }
 
+    // Forgets that file's texture (sprites that show it keep it): the next addImage reads the
+    // file again, for a file that changes on disk.
+    void removeTexture(const std::string& fileName) { textures_.erase(fileName); }
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
     void removeAllTextures();

@@ -49,6 +49,10 @@ public final class HostDriver {
     // Where each room puts a new band.
     private static final float[] GIRL_BAND = {512, 500};
     private static final float[] MAN_CLIP = {512, 400};
+    private static final float[] BATH_SALON = {852, 704};
+    private static final float[] SALON_BATH = {842, 714};
+    private static final float[] SALON_DRESS_UP = {732, 714};
+    private static final float[] DRESS_UP_SALON = {962, 714};
 
     private static final String SNAPSHOT = "Image_Save.png";
     private static final String CHANGE_LABEL = "{\"calling_method_name\":\"ChangeLabelSelector\"}";
@@ -172,12 +176,31 @@ public final class HostDriver {
         drag(new float[] {480, 420}, new float[] {700, 420});
         frames(2);
         expectCalls("a cream stroke in the bath calls nothing");
-        tap(BATH_DRESS_UP);
-        expectCalls("the bath's dress-up button opens her dress-up room",
-                roomCalls("Velmora_Level3_Dog_DressUp"));
+        tap(BATH_SALON);
+        expectCalls("the bath's salon button opens her salon at once",
+                atOnceCalls("Velmora_santa_female"));
+        frames(1);
+        drag(new float[] {420, 560}, new float[] {520, 560});
+        frames(2);
+        expectCalls("a comb stroke in the salon calls nothing");
+        tap(SALON_DRESS_UP);
+        expectCalls("the salon's dress-up button opens her dress-up room at once",
+                atOnceCalls("Velmora_Level3_Dog_DressUp"));
         frames(1);
         wearAndTurnABand(GIRL_BAND);
         expectCalls("a band worn and turned calls nothing");
+        tap(DRESS_UP_SALON);
+        expectCalls("the dress-up room's salon button opens her salon at once",
+                atOnceCalls("Velmora_santa_female"));
+        frames(1);
+        tap(SALON_BATH);
+        expectCalls("the salon's bath button opens her bath at once",
+                atOnceCalls("Velmora_Level3_Dog_Bath"));
+        frames(1);
+        tap(BATH_DRESS_UP);
+        expectCalls("the bath's dress-up button opens her dress-up room at once",
+                atOnceCalls("Velmora_Level3_Dog_DressUp"));
+        frames(1);
         tap(DRESS_UP_HOME);
         expectCalls("the dress-up room's home button opens character select",
                 characterSelectCalls());
@@ -188,17 +211,21 @@ public final class HostDriver {
                 bathCalls("Velmora_Level4_Cat_Bath"));
         seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
         tap(BATH_DRESS_UP);
-        expectCalls("the bath's dress-up button opens his dress-up room",
-                roomCalls("Velmora_Level4_Cat_DressUp"));
+        expectCalls("the bath's dress-up button opens his dress-up room at once",
+                atOnceCalls("Velmora_Level4_Cat_DressUp"));
         frames(1);
         wearAndTurnABand(MAN_CLIP);
         tap(DRESS_UP_BATH);
-        expectCalls("the dress-up room's bath button opens his bath",
-                roomCalls("Velmora_Level4_Cat_Bath"));
+        expectCalls("the dress-up room's bath button opens his bath at once",
+                atOnceCalls("Velmora_Level4_Cat_Bath"));
+        frames(1);
+        tap(BATH_SALON);
+        expectCalls("the bath's salon button opens his salon at once",
+                atOnceCalls("Velmora_Level4_Cat_HairCut"));
         frames(1);
         HostJniBridge.handleHostMessage(CHANGE_LABEL);
         frames(2);
-        expectCalls("the host's message in the bath opens character select",
+        expectCalls("the host's message in the salon opens character select",
                 characterSelectCalls());
 
         HostJniBridge.handleHostMessage(CHANGE_LABEL);
@@ -240,8 +267,8 @@ public final class HostDriver {
         return withScreen(new String[] {"hideMore", "mainScreenFalse"}, screen);
     }
 
-    // A bath or dress-up room made from another one: no more button to hide.
-    private String[] roomCalls(String screen) {
+    // A play screen entered from another without a page turn: the more button is left alone.
+    private String[] atOnceCalls(String screen) {
         return withScreen(new String[] {"mainScreenFalse"}, screen);
     }
 

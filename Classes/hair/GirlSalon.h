@@ -1,0 +1,9 @@
+#pragma once
+// The Santa girl's salon.
+#include "hair/SalonScene.h"
+
+class santa_female : public ScreenClass<santa_female, SalonScene> {
+  public:
+    santa_female();
+    const char* className() const override { return "santa_female"; }
+};

@@ -1,0 +1,39 @@
+#pragma once
+// What one character's salon is made of: the pictures and places that differ between the two
+// salons, the reaction frames and the neighbour scenes. What both share stands in SalonScene.cpp.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Scene.h"
+
+enum class SalonReaction { Normal, Happy, Sad, Blow, Weird, Count };
+
+using SalonSceneMaker = std::shared_ptr<engine::Scene> (*)();
+
+// A picture at a design point and z-order, at design scale.
+struct SalonSprite {
+    const char* picture;
+    engine::Vec2 point;
+    int z = 0;
+};
+
+struct SalonLayout {
+    const char* analyticsName;
+    // The top items' scale x: design x times this (home, paint), plus the side growth (bath,
+    // dress-up).
+    float itemScaleX;
+    SalonSprite body;
+    // The face starts on this picture; its scale x is design x + widening x the mean design scale.
+    SalonSprite face;
+    float faceWidening;
+    // Added after the face, in this order.
+    std::vector<SalonSprite> decorations;
+    // Frame pictures, in order, of each reaction.
+    std::array<std::array<const char*, 2>, size_t(SalonReaction::Count)> reactions;
+    // What the oil puts on the face.
+    const char* oiledFace;
+    // The character's bath, and the dress-up room (null while it is not built: the salon stays).
+    SalonSceneMaker bath, dressUp;
+};

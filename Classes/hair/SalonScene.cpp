@@ -1,0 +1,210 @@
+#include "hair/SalonScene.h"
+
+#include "app/GameState.h"
+#include "bridge/GoogleAnalytics.h"
+#include "bridge/HostSelectors.h"
+#include "bridge/demoClass.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "menus/level_sel.h"
+#include "picture/Design.h"
+#include "picture/ScreenSnapshot.h"
+
+namespace {
+
+constexpr engine::Vec2 kWindowCentre{512, 384};  // where the engine puts a menu
+constexpr const char* kBackground = "Hair-Cut-Bg.png";
+constexpr int kMenuZ = 5, kStrandZ = 6, kStarZ = 10;
+
+// The top items, design points; bath and dress-up grow by this on both axes.
+constexpr engine::Vec2 kHomeItem{52, 714}, kPaintItem{262, 714}, kBathItem{842, 714},
+    kDressUpItem{732, 714};
+constexpr float kSideItemGrowth = 0.15f;
+
+// The tools and swatches at their home points, in SalonTool's order and colours 1 to 15.
+constexpr SalonSprite kTools[] = {
+    {"comb_ipad.png", {86, 630}},    {"blowdryer_ipad.png", {71, 540}},
+    {"sciccer_ipad.png", {86, 414}}, {"hairoil_ipad.png", {81, 300}},
+    {"roller_ipad.png", {86, 180}},  {"stright_ipad.png", {86, 93}},
+};
+static_assert(std::size(kTools) == kToolCount);
+constexpr const char* kSwatchPictures[] = {
+    "Color1_ipad.png",  "Color2_ipad.png",  "Color3_ipad.png",  "Color4_ipad.png",
+    "Color5_ipad.png",  "Color6_ipad.png",  "Color7_ipad.png",  "Color8_ipad.png",
+    "Color9_ipad.png",  "Color10_ipad.png", "Color11_ipad.png", "Color12_ipad.png",
+    "Color13_ipad.png", "Color14_ipad.png", "Color15_ipad.png",
+};
+static_assert(std::size(kSwatchPictures) == kSwatchCount);
+constexpr float kSwatchColumns[] = {900, 950, 1000};
+constexpr float kSwatchRows[] = {655, 540, 425, 308, 191};
+
+constexpr engine::Vec2 kFarAway{10000, 10000};
+constexpr SalonSprite kToolProbe{"hide_dot.png", kFarAway};
+constexpr SalonSprite kDryerProbe{"hide_dot_large.png", kFarAway};
+constexpr SalonSprite kHeadArea{"Cat_Head_Crop.png", {512, 459}};
+
+constexpr const char* kPreloaded[] = {
+    "Normal_cat.mp3", "Happy_cat.mp3", "Sad_cat.mp3",    "Blow_cat.mp3", "Wierd_cat.mp3",
+    "HairDryer.m4a",  "Scissor.m4a",   "DressUpBtn.mp3", "CSC.m4a",      "sprey.m4a"};
+
+engine::Vec2 swatchHome(int k) {
+    return {kSwatchColumns[k % std::size(kSwatchColumns)],
+            kSwatchRows[k / std::size(kSwatchColumns)]};
+}
+
+}  // namespace
+
+bool SalonScene::init() {
+    initScreen();
+    demoClass::KivPromotion_ShowHomeScreenPopup(false);
+
+    background = addSprite({kBackground, kWindowCentre});
+    buildMenu();
+    buildAccessories();
+    body = addSprite(layout_.body);
+    face = addSprite(layout_.face);
+    const float mean = (space_.sx + space_.sy) / 2;
+    face->setScaleX(float(double(space_.sx) + double(layout_.faceWidening) * double(mean)));
+    for (const SalonSprite& row : layout_.decorations)
+        decorations.push_back(addSprite(row));
+    NormalAnimation();
+
+    setCharacterShortHair();
+    setCharacterHair();
+    if (Level_Maintain != 0) Reset_Hair();
+
+    toolProbe = addSprite(kToolProbe);
+    dryerProbe = addSprite(kDryerProbe);
+    headArea = addSprite(kHeadArea);
+    for (auto& probe : {toolProbe, dryerProbe, headArea})
+        probe->setVisible(false);
+    Set_StarAnimation();
+
+    bounce(*tools[size_t(SalonTool::Comb)]);
+    Tool_Flag[size_t(SalonTool::Comb)] = 1;
+
+    for (const char* sound : kPreloaded)
+        engine::AudioEngine::instance().preloadEffect(sound);
+    GoogleAnalytics::sendScreen(layout_.analyticsName);
+    registerChangeLabelSelector(this);
+    return true;
+}
+
+std::shared_ptr<engine::Sprite> SalonScene::addSprite(const SalonSprite& row) {
+    auto sprite = engine::Sprite::create(row.picture);
+    // Parked sprites stand at their point as it is, far outside any window.
+    const bool parked = row.point.x == kFarAway.x && row.point.y == kFarAway.y;
+    sprite->setPosition(parked ? row.point : space_.point(row.point));
+    sprite->setScale(space_.sx, space_.sy);
+    addChild(sprite, row.z);
+    return sprite;
+}
+
+void SalonScene::buildMenu() {
+    struct Item {
+        const char* picture;
+        engine::Vec2 point;
+        float growth;
+        void (SalonScene::*action)();
+    };
+    const Item items[] = {
+        {"level.png", kHomeItem, 0, &SalonScene::HomeAction},
+        {"paint.png", kPaintItem, 0, &SalonScene::method_paint},
+        {"bathroom.png", kBathItem, kSideItemGrowth, &SalonScene::BathtubAction},
+        {"Dressup.png", kDressUpItem, kSideItemGrowth, &SalonScene::DressupAction},
+    };
+    menu = engine::Menu::create();
+    for (const Item& row : items) {
+        auto item = engine::MenuItemImage::create(
+            row.picture, row.picture, this,
+            [this, action = row.action](engine::MenuItemImage*) { (this->*action)(); });
+        item->setScale(space_.sx * layout_.itemScaleX + row.growth, space_.sy + row.growth);
+        item->setPosition(space_.point(row.point - kWindowCentre));
+        menu->addChild(item);
+    }
+    addChild(menu, kMenuZ);
+}
+
+void SalonScene::buildAccessories() {
+    for (size_t t = 0; t < tools.size(); ++t)
+        tools[t] = addSprite(kTools[t]);
+    for (int k = 0; k < kSwatchCount; ++k)
+        swatches[size_t(k)] = addSprite({kSwatchPictures[k], swatchHome(k)});
+}
+
+void SalonScene::SetAccessory() {
+    for (size_t t = 0; t < tools.size(); ++t)
+        tools[t]->setPosition(space_.point(kTools[t].point));
+    for (int k = 0; k < kSwatchCount; ++k)
+        swatches[size_t(k)]->setPosition(space_.point(swatchHome(k)));
+}
+
+// Strands.
+
+StrandPlacement SalonScene::placement() {
+    return {this, space_, kStrandZ};
+}
+
+void SalonScene::setCharacterShortHair() {
+    strands.setCharacterShortHair(placement());
+}
+
+void SalonScene::setCharacterHair() {
+    strands.setCharacterHair(placement());
+    for (int i = 0; i < kHairStrandCount; ++i)
+        Hair_PrevAngle[size_t(i)] = Hair_Angle[size_t(i)] = hair(i).getRotation();
+}
+
+void SalonScene::Reset_Hair() {
+    if (!strands.Reset_Hair()) return;
+    for (int i = 0; i < kHairStrandCount; ++i) {
+        const StrandLook saved = savedStrand(i);
+        Hair_Style[size_t(i)] = saved.style;
+        Hair_Color[size_t(i)] = saved.colour;
+        Hair_PrevAngle[size_t(i)] = Hair_Angle[size_t(i)] = saved.rotation;
+    }
+}
+
+// Navigation.
+
+void SalonScene::playClick() {
+    play("BtnpressSound.mp3", &SalonScene::Click_Sound);
+}
+
+void SalonScene::HomeAction() {
+    playClick();
+    leaveAtOnce(level_sel::scene);
+}
+
+void SalonScene::BathtubAction() {
+    playClick();
+    forgetHairstyle();
+    leaveAtOnce(layout_.bath);
+}
+
+void SalonScene::DressupAction() {
+    playClick();
+    std::array<StrandLook, kHairStrandCount> looks;
+    for (int i = 0; i < kHairStrandCount; ++i)
+        looks[size_t(i)] = strands.look(i, Hair_Style[size_t(i)], Hair_Color[size_t(i)]);
+    saveHairstyle(looks);
+    // No scene yet for a room that is not built: the salon stays.
+    if (layout_.dressUp) leaveAtOnce(layout_.dressUp);
+}
+
+void SalonScene::method_paint() {
+    engine::log("design");
+    for (const auto& item : menu->getChildren())
+        item->setVisible(false);
+    takeScreenSnapshot(*this, false);
+    leaveWithPageTurn(Design::scene);
+}
+
+void SalonScene::keyBackClicked() {
+    engine::log("Open Web View......");
+    if (leaveAtOnce(level_sel::scene)) engine::log("Back Key Click");
+}
+
+void SalonScene::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
+    leaveAtOnce(level_sel::scene);
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The hair salon, once for both characters: six tools and fifteen colours chosen one at a time
+// and worked over the 95 strands with the finger, the face's reactions, the sparkle star and
+// navigation. Each character's class gives its SalonLayout.
+//
+// The logic is split by concept: SalonScene.cpp (creation, navigation), SalonTouches.cpp (the
+// touch handlers, tool and colour choice), SalonTools.cpp (what each tool does to the strands),
+// SalonEffects.cpp (reactions, the star, the falling strands).
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "app/Screen.h"
+#include "engine/Action.h"
+#include "engine/AudioEngine.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "hair/SalonLayout.h"
+#include "hair/StrandModel.h"
+#include "hostmsg/HostMessages.h"
+
+enum class SalonTool { Comb, Dryer, Scissors, Oil, Roller, Straightener, Count };
+constexpr int kToolCount = int(SalonTool::Count);
+constexpr int kSwatchCount = 15;
+
+class SalonScene : public Screen {
+  public:
+    explicit SalonScene(const SalonLayout& layout) : layout_(layout) {}
+    bool init();
+
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
+    void keyBackClicked() override;
+
+    void HomeAction();
+    void BathtubAction();
+    void DressupAction();
+    void method_paint();
+    void ChangeLabelSelector(engine::Node* node, const hostmsg::Data& data);
+
+    void Reset_Flag();
+    void SetAccessory();
+    void NormalAnimation();
+    void HappyAnimation();
+    void SadAnimation();
+    void BlowAnimation();
+    void WeardAnimation();
+    void Set_StarAnimation();
+    void Run_StarAnimation(float x, float y);
+    void Star_Hide();
+
+    // The strand operations every hair-showing scene has.
+    void setCharacterShortHair();
+    void setCharacterHair();
+    void Reset_Hair();
+
+    // The state, by the game's names (the touch point is the screen's touchPoint_).
+    uint8_t Happy_Pending = 0, Sad_Pending = 0, Blow_Pending = 0, Weird_Pending = 0;
+    std::array<int32_t, kSwatchCount> Color_Flag{};
+    std::array<int32_t, kToolCount> Tool_Flag{};
+    std::array<int32_t, kHairStrandCount> Hair_Style{}, Hair_Color{};
+    StrandSet strands;  // Hair_Sprite and ShortHair_Sprite
+    std::array<float, kHairStrandCount> Hair_PrevAngle{}, Hair_Angle{};
+    std::array<std::unique_ptr<engine::Action>, kHairStrandCount> Blow_Action;
+    engine::Vec2 Began_Point;
+    engine::EffectHandle Normal_Sound = 1000, Happy_Sound = 1001, Sad_Sound = 1002,
+                         Blow_Sound = 1003, Weird_Sound = 1004, Dryer_Sound = 1005,
+                         Scissor_Sound = 1006, Oil_Sound = 1007, Spray_Sound = 1008,
+                         Curl_Sound = 1009, Click_Sound = 1010;
+
+    // The scene's nodes, for the tools and for reading the scene back.
+    std::shared_ptr<engine::Sprite> background, body, face, headArea, dryerProbe, toolProbe, star;
+    std::vector<std::shared_ptr<engine::Sprite>> decorations;
+    std::array<std::shared_ptr<engine::Sprite>, kToolCount> tools;
+    std::array<std::shared_ptr<engine::Sprite>, kSwatchCount> swatches;
+    std::shared_ptr<engine::Menu> menu;
+    std::shared_ptr<engine::Texture> fallingStrandPicture;
+
+  private:
+    void buildMenu();
+    void buildAccessories();
+    std::shared_ptr<engine::Sprite> addSprite(const SalonSprite& row);
+    void playClick();
+    void bounce(engine::Sprite& sprite);
+    void chooseTool(SalonTool tool);
+    void chooseColour(int k);
+
+    // Tool steps.
+    void moveStep();
+    void combMove();
+    void dryerDown();
+    void dryerMove();
+    void dryerUp();
+    void scissorsMove();
+    void oilMove();
+    void curlMove(int32_t style);
+    void colourMove(int32_t colour);
+    // The dryer over the whole head (zone) or over the head area (quadrants, then the fan).
+    void blow(float fanStep, bool startBlowing);
+    void turnStrand(int i, float angle);
+    void dropFallingStrand(int i);
+    // A reaction starts once per touch, through its pending flag.
+    void react(SalonReaction reaction);
+    void startReaction(SalonReaction reaction);
+    bool underProbe(int i, const engine::Sprite& probe) const;
+    bool overHead() const;
+    engine::Sprite& hair(int i) const { return *strands.Hair_Sprite[size_t(i)]; }
+    engine::Vec2 root(int i) const { return space_.point(kStrandRoots[i]); }
+    StrandPlacement placement();
+
+    const SalonLayout& layout_;
+    // Which handles were played here: the end of a touch stops only those, since one still at
+    // its placeholder may be another sound's number by now. In the order of the handles above.
+    static constexpr int kSoundCount = 11;
+    std::array<bool, kSoundCount> handlePlayed_{};
+    void stopPlayedSounds();
+    // Plays a sound once (or looping) into its handle, after stopping every effect.
+    void play(const char* file, engine::EffectHandle SalonScene::*handle, bool loop = false);
+};

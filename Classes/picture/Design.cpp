@@ -1,0 +1,67 @@
+#include "picture/Design.h"
+
+#include "bridge/GoogleAnalytics.h"
+#include "bridge/HostSelectors.h"
+#include "bridge/demoClass.h"
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/TextureCache.h"
+#include "menus/level_sel.h"
+#include "picture/KivImage.h"
+#include "picture/ScreenSnapshot.h"
+
+namespace {
+
+constexpr const char* kDefaultPicture = "Background_Drawing.png";
+constexpr const char* kBackPicture = "level.png";
+constexpr const char* kBackSound = "S_Object Select.m4a";
+constexpr const char* kScreenName = "GameName_Design";
+
+// The back button is laid out on a portrait grid: W / 768 across, H / 1024 up.
+constexpr float kGridWidth = 768, kGridHeight = 1024;
+constexpr engine::Vec2 kBackOnGrid{200, 900};
+constexpr float kBackScaleX = 0.8f;  // of W / 768; the height scale is H / 1024
+constexpr int kBackZ = 10;
+
+}  // namespace
+
+bool Design::init() {
+    demoClass::ShowFullScreenAd();
+    demoClass::KivPromotion_ShowHomeScreenPopup(false);
+    initScreen();
+
+    const std::string snapshot = snapshotPath();
+    const bool haveSnapshot = engine::FileUtils::instance().isFileExist(snapshot);
+    // Each salon's paint writes the file anew: the cache must not show an older one.
+    if (haveSnapshot) engine::TextureCache::instance().removeTexture(snapshot);
+    picture = engine::Sprite::create(haveSnapshot ? snapshot : kDefaultPicture);
+    picture->setPosition(space_.point(DesignSpace::kWidth / 2, DesignSpace::kHeight / 2));
+    addChild(picture);
+
+    const float px = space_.W / kGridWidth, py = space_.H / kGridHeight;
+    back = KivImage::imageAdd(*this, kBackPicture, px * kBackOnGrid.x, py * kBackOnGrid.y);
+    KivImage::applyScaleX(*back, px * kBackScaleX);
+    KivImage::applyScaleY(*back, py);
+    reorderChild(back.get(), kBackZ);
+
+    GoogleAnalytics::sendScreen(kScreenName);
+    registerChangeLabelSelector(this);
+    return true;
+}
+
+void Design::touchesBegan(const engine::TouchSet& touches) {
+    if (!storeTouchPoint(touches) || !back->boundingBox().containsPoint(touchPoint_)) return;
+    if (hasLeft()) return;
+    engine::AudioEngine::instance().playEffect(kBackSound);
+    leaveAtOnce(level_sel::scene);
+}
+
+void Design::keyBackClicked() {
+    engine::log("Open Web View......");
+    if (leaveAtOnce(level_sel::scene)) engine::log("Back Key Click");
+}
+
+void Design::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
+    leaveAtOnce(level_sel::scene);
+}

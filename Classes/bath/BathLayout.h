@@ -55,7 +55,6 @@ struct BathLayout {
     // Frame pictures, in order, of each reaction.
     std::array<std::vector<std::string>, size_t(BathReaction::Count)> reactions;
 
-    // The character's salon and dress-up room; null while that scene is not built, and the
-    // button then stays in the bath.
+    // The character's salon and dress-up room.
     BathSceneMaker salon, dressUp;
 };

@@ -195,8 +195,7 @@ void BathScene::navigate(BathSceneMaker next, bool clearsHairstyle) {
     engine::AudioEngine::instance().stopAllEffects();
     engine::TextureCache::instance().removeUnusedTextures();
     if (clearsHairstyle) forgetHairstyle();
-    // No scene yet for a room that is not built: the bath stays.
-    if (next) leaveAtOnce(next);
+    leaveAtOnce(next);
 }
 
 void BathScene::HomeAction() {

@@ -1,5 +1,6 @@
 #include "bath/GirlBath.h"
 
+#include "dressup/GirlDressUp.h"
 #include "hair/GirlSalon.h"
 
 namespace {
@@ -34,9 +35,8 @@ const BathLayout kGirlBath{
         {"santagirl_Blow_Bath_Animation1.png", "santagirl_Blow_Bath_Animation2.png",
          "santagirl_Blow_Bath_Animation1.png"},
     }},
-    // Level3_Dog_DressUp is not built yet.
     .salon = santa_female::scene,
-    .dressUp = nullptr,
+    .dressUp = Level3_Dog_DressUp::scene,
 };
 
 }  // namespace

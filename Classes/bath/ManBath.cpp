@@ -1,5 +1,6 @@
 #include "bath/ManBath.h"
 
+#include "dressup/ManDressUp.h"
 #include "hair/ManSalon.h"
 
 namespace {
@@ -35,9 +36,8 @@ const BathLayout kManBath{
         {"santa_Blow_Bath_Animation1.png", "santa_Blow_Bath_Animation2.png",
          "santa_Blow_Bath_Animation1.png"},
     }},
-    // Level4_Cat_DressUp is not built yet.
     .salon = Level4_Cat_HairCut::scene,
-    .dressUp = nullptr,
+    .dressUp = Level4_Cat_DressUp::scene,
 };
 
 // Above the paint layer and the hair while a cream is painted.

@@ -1,6 +1,7 @@
 #include "hair/GirlSalon.h"
 
 #include "bath/GirlBath.h"
+#include "dressup/GirlDressUp.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ const SalonLayout kGirlSalon{
     }},
     .oiledFace = "santagirl_Normal_Play_Animation2.png",
     .bath = Level3_Dog_Bath::scene,
-    // Level3_Dog_DressUp is not built yet.
-    .dressUp = nullptr,
+    .dressUp = Level3_Dog_DressUp::scene,
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "hair/ManSalon.h"
 
 #include "bath/ManBath.h"
+#include "dressup/ManDressUp.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ const SalonLayout kManSalon{
     }},
     .oiledFace = "santa_face_normal1.png",
     .bath = Level4_Cat_Bath::scene,
-    // Level4_Cat_DressUp is not built yet.
-    .dressUp = nullptr,
+    .dressUp = Level4_Cat_DressUp::scene,
 };
 
 }  // namespace

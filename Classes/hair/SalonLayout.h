@@ -34,6 +34,6 @@ struct SalonLayout {
     std::array<std::array<const char*, 2>, size_t(SalonReaction::Count)> reactions;
     // What the oil puts on the face.
     const char* oiledFace;
-    // The character's bath, and the dress-up room (null while it is not built: the salon stays).
+    // The character's bath and dress-up room.
     SalonSceneMaker bath, dressUp;
 };

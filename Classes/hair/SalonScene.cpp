@@ -186,8 +186,7 @@ void SalonScene::DressupAction() {
     for (int i = 0; i < kHairStrandCount; ++i)
         looks[size_t(i)] = strands.look(i, Hair_Style[size_t(i)], Hair_Color[size_t(i)]);
     saveHairstyle(looks);
-    // No scene yet for a room that is not built: the salon stays.
-    if (layout_.dressUp) leaveAtOnce(layout_.dressUp);
+    leaveAtOnce(layout_.dressUp);
 }
 
 void SalonScene::method_paint() {

@@ -20,6 +20,7 @@ struct Character {
     const char* layerClass;
     const char* screenName;
     const char* salonClass;
+    const char* dressUpClass;
 };
 
 extern const Character kGirl, kMan;

@@ -10,13 +10,14 @@ namespace salon_testing {
 
 const Character kGirl{
     "Girl",         Level3_Dog_Bath::scene, santa_female::scene, "Level3_Dog_Bath",
-    "santa_female", "Velmora_santa_female"};
+    "santa_female", "Velmora_santa_female", "Level3_Dog_DressUp"};
 const Character kMan{"Man",
                      Level4_Cat_Bath::scene,
                      Level4_Cat_HairCut::scene,
                      "Level4_Cat_Bath",
                      "Level4_Cat_HairCut",
-                     "Velmora_Level4_Cat_HairCut"};
+                     "Velmora_Level4_Cat_HairCut",
+                     "Level4_Cat_DressUp"};
 
 std::string characterName(const ::testing::TestParamInfo<Character>& info) {
     return info.param.name;

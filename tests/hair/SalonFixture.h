@@ -21,6 +21,7 @@ struct Character {
     const char* bathClass;
     const char* salonClass;
     const char* screenName;
+    const char* dressUpClass;
 };
 
 extern const Character kGirl, kMan;
@@ -29,6 +30,8 @@ extern const Character kGirl, kMan;
 constexpr engine::Vec2 kBathSalonButton{852, 704};
 constexpr engine::Vec2 kHomeItem{52, 714}, kPaintItem{262, 714}, kBathItem{842, 714},
     kDressUpItem{732, 714};
+// The dress-up room's bath button.
+constexpr engine::Vec2 kDressUpBathButton{832, 714};
 constexpr engine::Vec2 kToolPoints[] = {{86, 630}, {71, 540}, {86, 414},
                                         {81, 300}, {86, 180}, {86, 93}};
 constexpr engine::Vec2 kColour4{900, 540};

@@ -101,8 +101,8 @@ TEST_P(SalonTest, TheDryerChosenAtItsCentreBlowsEveryStrandToZoneSevenAndStraigh
     EXPECT_EQ(effectsPlayed().back(), "Happy_cat.mp3");
 }
 
-// The dress-up room is not built yet: its button saves and stays, and a fresh salon opened
-// with the flag set stands in for the way back.
+// The dress-up button saves and opens the room; a fresh salon opened with the flag set stands
+// in for the way back.
 TEST_P(SalonTest, AHairstyleGoesIntoTheArraysAndComesBackIntoAFreshSalonUnchanged) {
     SalonScene& scene = salon();
     choose(SalonTool::Roller);
@@ -129,7 +129,7 @@ TEST_P(SalonTest, AHairstyleGoesIntoTheArraysAndComesBackIntoAFreshSalonUnchange
     touch(kDressUpItem);
     frames(1);
     EXPECT_EQ(Level_Maintain, 1);
-    EXPECT_EQ(runningLayer(), GetParam().salonClass) << "the salon stays";
+    EXPECT_EQ(runningLayer(), GetParam().dressUpClass);
 
     enterFresh();
     SalonScene& back = salon();
@@ -155,7 +155,9 @@ TEST_P(SalonTest, TheBathDropsTheHairstyleAndTheNextSalonIsNatural) {
     drag({380, 480}, {{640, 480}});
     touch(kDressUpItem);
     ASSERT_EQ(Level_Maintain, 1);
-    touch(kBathItem);
+    frames(1);
+    ASSERT_EQ(runningLayer(), GetParam().dressUpClass);
+    touch(kDressUpBathButton);
     EXPECT_EQ(Level_Maintain, 0);
     frames(1);
     ASSERT_EQ(runningLayer(), GetParam().bathClass);

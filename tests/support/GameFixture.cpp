@@ -4,6 +4,8 @@
 
 #include "TestPaths.h"
 #include "app/CoreEntries.h"
+#include "app/GameState.h"
+#include "bridge/GoogleAnalytics.h"
 #include "bridge/HostMethods.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -149,6 +151,27 @@ void GameTest::takeWayOut(WayOut way, engine::Vec2 button) {
             core::message(kChangeLabelMessage);
             break;
     }
+}
+
+const WayOutCase kWaysToCharacterSelect[3] = {
+    {"HomeButton", WayOut::Button, 1, {}},
+    {"BackKey", WayOut::BackKey, 1, {"Open Web View......", "Back Key Click"}},
+    {"Message", WayOut::Message, 2, {}},
+};
+
+void GameTest::expectWayToCharacterSelect(const WayOutCase& way, engine::Vec2 homeButton) {
+    Level_Maintain = 1;
+    logLines.clear();
+    takeWayOut(way.way, homeButton);
+    // Character select's creation reports itself; the end of the tap logs where it was.
+    std::erase_if(logLines, [](const std::string& line) {
+        return line.starts_with(kAnalyticsLogTag) || line.starts_with("Ended");
+    });
+    EXPECT_EQ(logLines, way.logs);
+    frames(way.frames);
+    EXPECT_FALSE(engine::Director::instance().isInTransition());
+    EXPECT_EQ(runningLayer(), "level_sel");
+    EXPECT_EQ(Level_Maintain, 1);
 }
 
 std::string GameTest::runningLayer() {

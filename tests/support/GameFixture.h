@@ -23,6 +23,16 @@ inline constexpr const char* kChangeLabelMessage =
 // The ways out of a screen to its parent: its own button, the back key, the host's message.
 enum class WayOut { Button, BackKey, Message };
 
+// A way from a play screen (bath, salon, dress-up room) to character select: the frames until
+// character select runs and the log lines on the way.
+struct WayOutCase {
+    const char* name;
+    WayOut way;
+    int frames;
+    std::vector<std::string> logs;
+};
+extern const WayOutCase kWaysToCharacterSelect[3];
+
 class GameTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -48,6 +58,9 @@ class GameTest : public ::testing::Test {
     static void drag(engine::Vec2 from, const std::vector<engine::Vec2>& through);
     // The way out taken; `button` is where the screen's own button is.
     static void takeWayOut(WayOut way, engine::Vec2 button);
+    // That way taken from a play screen leads to character select at once, logging only its
+    // own lines, and keeps the saved hairstyle.
+    void expectWayToCharacterSelect(const WayOutCase& way, engine::Vec2 homeButton);
 
     // The class of the running scene's layer ("" when none or during a transition).
     static std::string runningLayer();

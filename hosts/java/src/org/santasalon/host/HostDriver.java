@@ -41,8 +41,18 @@ public final class HostDriver {
     private static final float[] SANTA_GIRL = {761, 392};
     private static final float[] BATH_HOME = {57, 704};
     private static final float[] BATH_CREAM_1 = {982, 584};
+    private static final float[] BATH_DRESS_UP = {967, 704};
+    private static final float[] DRESS_UP_HOME = {62, 714};
+    private static final float[] DRESS_UP_BATH = {832, 714};
+    private static final float[] DRESS_UP_BAND_1 = {955, 455};
+    private static final float[] DRESS_UP_TURN = {455, 710};
+    // Where each room puts a new band.
+    private static final float[] GIRL_BAND = {512, 500};
+    private static final float[] MAN_CLIP = {512, 400};
     private static final float[] BATH_SALON = {852, 704};
     private static final float[] SALON_BATH = {842, 714};
+    private static final float[] SALON_DRESS_UP = {732, 714};
+    private static final float[] DRESS_UP_SALON = {962, 714};
 
     private static final String SNAPSHOT = "Image_Save.png";
     private static final String CHANGE_LABEL = "{\"calling_method_name\":\"ChangeLabelSelector\"}";
@@ -168,26 +178,50 @@ public final class HostDriver {
         expectCalls("a cream stroke in the bath calls nothing");
         tap(BATH_SALON);
         expectCalls("the bath's salon button opens her salon at once",
-                salonCalls("Velmora_santa_female"));
+                atOnceCalls("Velmora_santa_female"));
         frames(1);
         drag(new float[] {420, 560}, new float[] {520, 560});
         frames(2);
         expectCalls("a comb stroke in the salon calls nothing");
+        tap(SALON_DRESS_UP);
+        expectCalls("the salon's dress-up button opens her dress-up room at once",
+                atOnceCalls("Velmora_Level3_Dog_DressUp"));
+        frames(1);
+        wearAndTurnABand(GIRL_BAND);
+        expectCalls("a band worn and turned calls nothing");
+        tap(DRESS_UP_SALON);
+        expectCalls("the dress-up room's salon button opens her salon at once",
+                atOnceCalls("Velmora_santa_female"));
+        frames(1);
         tap(SALON_BATH);
         expectCalls("the salon's bath button opens her bath at once",
-                salonCalls("Velmora_Level3_Dog_Bath"));
+                atOnceCalls("Velmora_Level3_Dog_Bath"));
         frames(1);
-        tap(BATH_HOME);
-        expectCalls("the bath's home button opens character select", characterSelectCalls());
+        tap(BATH_DRESS_UP);
+        expectCalls("the bath's dress-up button opens her dress-up room at once",
+                atOnceCalls("Velmora_Level3_Dog_DressUp"));
+        frames(1);
+        tap(DRESS_UP_HOME);
+        expectCalls("the dress-up room's home button opens character select",
+                characterSelectCalls());
         frames(2);
 
         tap(SANTA_MAN);
         expectCalls("the Santa man hides the more button and his bath is made",
                 bathCalls("Velmora_Level4_Cat_Bath"));
         seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        tap(BATH_DRESS_UP);
+        expectCalls("the bath's dress-up button opens his dress-up room at once",
+                atOnceCalls("Velmora_Level4_Cat_DressUp"));
+        frames(1);
+        wearAndTurnABand(MAN_CLIP);
+        tap(DRESS_UP_BATH);
+        expectCalls("the dress-up room's bath button opens his bath at once",
+                atOnceCalls("Velmora_Level4_Cat_Bath"));
+        frames(1);
         tap(BATH_SALON);
         expectCalls("the bath's salon button opens his salon at once",
-                salonCalls("Velmora_Level4_Cat_HairCut"));
+                atOnceCalls("Velmora_Level4_Cat_HairCut"));
         frames(1);
         HostJniBridge.handleHostMessage(CHANGE_LABEL);
         frames(2);
@@ -233,9 +267,19 @@ public final class HostDriver {
         return withScreen(new String[] {"hideMore", "mainScreenFalse"}, screen);
     }
 
-    // A salon, or a bath entered from one: no page turn, so the more button is left alone.
-    private String[] salonCalls(String screen) {
+    // A play screen entered from another without a page turn: the more button is left alone.
+    private String[] atOnceCalls(String screen) {
         return withScreen(new String[] {"mainScreenFalse"}, screen);
+    }
+
+    // Band 1 added, picked where it appears and turned for a fifth of a second.
+    private static void wearAndTurnABand(float[] band) {
+        tap(DRESS_UP_BAND_1);
+        tap(band);
+        float[] p = surfacePoint(DRESS_UP_TURN);
+        HostRenderer.nativeTouchesBegin(FINGER, p[0], p[1]);
+        frames(12);
+        HostRenderer.nativeTouchesEnd(FINGER, p[0], p[1]);
     }
 
     private String[] withScreen(String[] calls, String screen) {

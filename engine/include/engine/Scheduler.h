@@ -2,7 +2,9 @@
 // Repeating timers, one-shot timers and per-frame callbacks, keyed by (target, name). A timer
 // advances only while its target is running; it dies with its target, and with the owner of its
 // callback when that is another node (see Bound.h).
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Bound.h"
@@ -39,8 +41,14 @@ class Scheduler {
         bool alive, delayDone;
     };
     Timer* find(const Node* target, const std::string& key);
-    std::vector<Timer> timers_;
-    std::vector<Timer> added_;  // scheduled while update runs; they join after it
+    // Drops the dead timers from the lists and the index.
+    void dropDead();
+    // Held by pointer, so the index stays true while the lists grow and shrink.
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<Timer>> added_;  // scheduled while update runs; join after it
+    // Every timer of the lists by its target: a look-up costs what that target has, not what
+    // every node has (a burst of particle systems schedules thousands).
+    std::unordered_map<const Node*, std::vector<Timer*>> byTarget_;
     bool updating_ = false;
 };
 

@@ -1,13 +1,17 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2's flags
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#include "engine/FileCalls.h"
 
 namespace engine {
 namespace {
@@ -19,15 +23,18 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-WriteResult failure(const std::string& what) {
-    return {false, what + ": " + std::strerror(errno)};
+// Each step's name leads its error, so that a log line says where a write stopped.
+WriteResult failure(const char* step, const std::string& file, int error) {
+    return {false, std::string(step) + " failed for " + file + ": " + std::strerror(error)};
 }
 
-bool writeAll(int fd, std::string_view bytes) {
+// A write that takes no bytes would otherwise be asked again forever.
+bool writeAll(const FileCalls& calls, int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
+        ssize_t n = calls.write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
             return false;
         }
         bytes.remove_prefix(static_cast<size_t>(n));
@@ -35,35 +42,102 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// What a rename put where: with the target there, the two are swapped, so that the old
+// content stays under the temporary name until the new name is on the disk and can be put
+// back if it is not.
+enum class Renamed { Exchanged, Created, Replaced };
+
+std::optional<Renamed> renameIntoPlace(const FileCalls& calls, const std::string& temp,
+                                       const std::string& path) {
+    // A folder in the target's place would be swapped too; a plain rename refuses it.
+    struct stat target {};
+    const bool folderInTheWay = ::lstat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode);
+    if (folderInTheWay) {
+        errno = EINVAL;
+    } else if (calls.rename(temp.c_str(), path.c_str(), RENAME_EXCHANGE) == 0) {
+        return Renamed::Exchanged;
+    }
+    if (errno == ENOENT) {
+        // No target yet: refusing to replace one keeps "none" the state to go back to.
+        if (calls.rename(temp.c_str(), path.c_str(), RENAME_NOREPLACE) == 0)
+            return Renamed::Created;
+        // Made meanwhile by someone else, or not refusable here: replaced as below.
+        if (errno != EINVAL && errno != EEXIST) return std::nullopt;
+    } else if (errno != EINVAL) {
+        return std::nullopt;
+    }
+    // A file system that cannot swap, or a folder in the way: a plain rename, which cannot be
+    // undone.
+    if (calls.rename(temp.c_str(), path.c_str(), 0) == 0) return Renamed::Replaced;
+    return std::nullopt;
+}
+
+// The new name made durable; false (errno set) when the folder could not be synced.
+bool syncFolder(const FileCalls& calls, const std::string& folder) {
+    int dir = calls.openFolder(folder.c_str());
+    if (dir < 0) return false;
+    bool synced = calls.syncFolder(dir) == 0;
+    int error = errno;
+    calls.close(dir);
+    errno = error;
+    return synced;
+}
+
+// After a failed folder sync: the target as it was before the rename, as far as it can be.
+void undoRename(const FileCalls& calls, Renamed renamed, const std::string& temp,
+                const std::string& path) {
+    switch (renamed) {
+        case Renamed::Exchanged:
+            if (calls.rename(temp.c_str(), path.c_str(), RENAME_EXCHANGE) == 0)
+                calls.remove(temp.c_str());
+            break;
+        case Renamed::Created:
+            calls.remove(path.c_str());
+            break;
+        case Renamed::Replaced:
+            break;
+    }
+}
+
 }  // namespace
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes) {
+    const FileCalls& calls = fileCalls();
     std::string temp =
         path + std::string(kAtomicTemporaryInfix) + std::string(kAtomicTemporaryRandomChars, 'X');
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return failure("cannot create a temporary file beside " + path);
+    int fd = calls.makeTemporary(temp.data());
+    if (fd < 0) return failure("open", "a temporary file beside " + path, errno);
     ::fchmod(fd, 0644);
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
-        WriteResult result = failure("cannot write " + temp);
-        ::close(fd);
-        ::unlink(temp.c_str());
+    const char* step = nullptr;
+    if (!writeAll(calls, fd, bytes))
+        step = "write";
+    else if (calls.sync(fd) != 0)
+        step = "sync";
+    if (step) {
+        WriteResult result = failure(step, temp, errno);
+        calls.close(fd);
+        calls.remove(temp.c_str());
         return result;
     }
-    if (::close(fd) != 0) {
-        WriteResult result = failure("cannot close " + temp);
-        ::unlink(temp.c_str());
+    // Where a file system reports a deferred write error.
+    if (calls.close(fd) != 0) {
+        WriteResult result = failure("close", temp, errno);
+        calls.remove(temp.c_str());
         return result;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        WriteResult result = failure("cannot rename over " + path);
-        ::unlink(temp.c_str());
+    std::optional<Renamed> renamed = renameIntoPlace(calls, temp, path);
+    if (!renamed) {
+        WriteResult result = failure("rename", temp + " over " + path, errno);
+        calls.remove(temp.c_str());
         return result;
     }
-    int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    if (!syncFolder(calls, folderOf(path))) {
+        WriteResult result = failure("folder sync", folderOf(path), errno);
+        undoRename(calls, *renamed, temp, path);
+        return result;
     }
+    // The old content, swapped out; a failure here leaves a stale temporary, no wrong file.
+    if (*renamed == Renamed::Exchanged) calls.remove(temp.c_str());
     return {true, {}};
 }
 

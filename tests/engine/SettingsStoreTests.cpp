@@ -12,6 +12,7 @@
 #include "LogCapture.h"
 #include "TestPaths.h"
 #include "engine/AtomicFile.h"
+#include "engine/FileCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/SettingsStore.h"
 
@@ -257,6 +258,30 @@ TEST_F(SettingsStoreTest, FailedWriteLeavesThePreviousFileWhole) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
         ++filesInFolder;
     EXPECT_EQ(filesInFolder, 1u) << "the temporary file is removed";
+}
+
+TEST_F(SettingsStoreTest, AFlushWhoseFileCannotBeMadeDurableFailsNamesTheStepAndKeepsTheOldFile) {
+    SettingsStore store(folder);
+    store.setBool("sound", true);
+    ASSERT_TRUE(store.flush());
+    const std::string before = readAll(file);
+    bool toldOk = true;
+    store.setObserver([&](const engine::SettingsEvent& e) { toldOk = e.flushOk; });
+    store.setBool("sound", false);
+    engine::FileCalls calls = engine::systemFileCalls();
+    calls.syncFolder = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    LogCapture logs;
+    {
+        engine::ScopedFileCalls failing(calls);
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_FALSE(toldOk);
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("folder sync failed"), std::string::npos) << logs.lines[0];
+    EXPECT_EQ(readAll(file), before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "TestPaths.h"
+#include "engine/FileCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Layer.h"
@@ -70,6 +71,22 @@ TEST_F(ScreenSnapshot, ReplacesTheEarlierFile) {
     }
     ASSERT_TRUE(takeScreenSnapshot(*layer, false));
     EXPECT_TRUE(engine::loadPng(snapshotPath()).ok);
+}
+
+TEST_F(ScreenSnapshot, AWriteThatFailsAtItsLastStepIsReportedAndKeepsTheEarlierFile) {
+    ASSERT_TRUE(takeScreenSnapshot(*layer, true));
+    const std::string earlier = testing_support::readFile(snapshotPath());
+    background->setVisible(false);
+    engine::FileCalls calls = engine::systemFileCalls();
+    calls.syncFolder = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    {
+        engine::ScopedFileCalls failing(calls);
+        EXPECT_FALSE(takeScreenSnapshot(*layer, true));
+    }
+    EXPECT_EQ(testing_support::readFile(snapshotPath()), earlier);
 }
 
 TEST_F(ScreenSnapshot, NeedsALayerInAScene) {

@@ -11,6 +11,7 @@
 #include "app/CoreEntries.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/JniServices.h"
 #include "engine/Log.h"
@@ -23,6 +24,16 @@
 #include "engine/TransitionPageTurn.h"
 
 namespace {
+
+// The disk takes the file but cannot make its name durable: a write that must count as failed.
+engine::FileCalls folderSyncFailing() {
+    engine::FileCalls calls = engine::systemFileCalls();
+    calls.syncFolder = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    return calls;
+}
 
 using replay_testing::linesOfKind;
 using replay_testing::runInProcess;
@@ -125,6 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "store",
                   {"store set sound bool true", "store flush failed"}},
+        TraceCase{"storeFlushFailedAtTheLastStep",
+                  [] {
+                      auto& store = engine::SettingsStore::instance();
+                      store.setBool("sound", true);
+                      engine::ScopedFileCalls failing(folderSyncFailing());
+                      store.flush();
+                  },
+                  "store",
+                  {"store set sound bool true", "store flush failed"}},
         TraceCase{"notify",
                   [] { engine::NotificationCenter::instance().post("refresh"); },
                   "notify",
@@ -157,6 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "snapshot",
                   {"snapshot picture.png 8x4 alpha=1 ok",
                    "snapshot no-such-folder/picture.png 8x4 alpha=0 failed"}},
+        TraceCase{"snapshotFailedAtTheLastStep",
+                  [] {
+                      auto canvas = engine::RenderTarget::create(8, 4);
+                      engine::ScopedFileCalls failing(folderSyncFailing());
+                      canvas->saveToFile(engine::FileUtils::instance().writablePath() + "p.png",
+                                         true);
+                  },
+                  "snapshot",
+                  {"snapshot p.png 8x4 alpha=1 failed"}},
         TraceCase{"pageTurn",
                   [] {
                       engine::Director::instance().replaceScene(

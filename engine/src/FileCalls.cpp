@@ -1,0 +1,45 @@
+#include "engine/FileCalls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+FileCalls& current() {
+    static FileCalls calls = systemFileCalls();
+    return calls;
+}
+
+}  // namespace
+
+FileCalls systemFileCalls() {
+    return {
+        .makeTemporary = [](char* pattern) { return ::mkstemp(pattern); },
+        .write = [](int fd, const void* bytes, size_t size) { return ::write(fd, bytes, size); },
+        .sync = [](int fd) { return ::fsync(fd); },
+        .close = [](int fd) { return ::close(fd); },
+        .rename = [](const char* from, const char* to,
+                     unsigned flags) { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags); },
+        .openFolder = [](const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY); },
+        .syncFolder = [](int fd) { return ::fsync(fd); },
+        .remove = [](const char* path) { return ::unlink(path); },
+    };
+}
+
+const FileCalls& fileCalls() {
+    return current();
+}
+
+ScopedFileCalls::ScopedFileCalls(const FileCalls& calls) : previous_(current()) {
+    current() = calls;
+}
+
+ScopedFileCalls::~ScopedFileCalls() {
+    current() = previous_;
+}
+
+}  // namespace engine

@@ -284,6 +284,10 @@ void DesktopHost::windowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             const WindowSizes now = sizes();
             engine::Director::instance().setSurfaceSize(now.pixelWidth, now.pixelHeight);
+            // No script command resizes a replay's surface; the reader is told.
+            if (recorder_)
+                recorder_->comment("the surface became " +
+                                   replay::surfaceSizeText(now.pixelWidth, now.pixelHeight));
             return;
         }
         default:

@@ -50,6 +50,7 @@ void Recorder::command(replay::CommandKind kind, const std::string& text) {
 }
 
 void Recorder::comment(const std::string& text) {
+    writeFrames();
     line("# " + text);
 }
 

@@ -29,7 +29,7 @@ class Recorder {
     void touch(engine::TouchPhase phase, engine::Vec2 design);
     // Any other command; `text` for those that take one (message, scale, shot).
     void command(replay::CommandKind kind, const std::string& text = {});
-    // A `#` line for the reader.
+    // A `#` line for the reader, after the frames run before it.
     void comment(const std::string& text);
     // One frame has run.
     void frameDone();

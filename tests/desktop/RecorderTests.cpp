@@ -65,14 +65,17 @@ TEST(Recorder, WritesEachEventWithTheFramesRunBeforeIt) {
               "foreground\n");
 }
 
-TEST(Recorder, EndsWithTheFramesRunAfterTheLastEvent) {
+TEST(Recorder, CountsTheFramesBeforeACommentAndAfterTheLastEvent) {
     EXPECT_EQ(recorded([](Recorder& r) {
                   r.comment("played on a 1024x768 surface");
                   frames(r, 2);
                   r.command(CommandKind::Surface);
+                  frames(r, 3);
+                  r.comment("the surface became 800x600");
                   frames(r, 40);
               }),
-              "# played on a 1024x768 surface\nframes 2\nsurface\nframes 40\n");
+              "# played on a 1024x768 surface\nframes 2\nsurface\nframes 3\n"
+              "# the surface became 800x600\nframes 40\n");
 }
 
 TEST(Recorder, WritesAScriptThatReplaysAsTheSameCommands) {

@@ -24,7 +24,7 @@ constexpr int kFrames = 680;  // past the script's end
 struct Runs {
     std::string folder, windowShots, headlessShots;
     int playStatus = -1, replayStatus = -1, recordingStatus = -1, quitStatus = -1;
-    std::string console, errors, quitConsole, trace, recordingTrace;
+    std::string console, errors, quitConsole, trace, recording, recordingTrace;
 };
 
 Runs& runs() {
@@ -97,6 +97,7 @@ class PlayWindowSmoke : public ::testing::Test {
             shell(bin + " replay " + r.folder + "recorded.replay --assets " + assets + " --shots " +
                   r.folder + "recorded/ >" + r.folder + "recorded-trace.txt 2>&1");
         r.trace = readFile(r.folder + "trace.txt");
+        r.recording = readFile(r.folder + "recorded.replay");
         r.recordingTrace = readFile(r.folder + "recorded-trace.txt");
         // A quit request (what closing the window sends; SDL turns SIGTERM into the same), once
         // the game runs.
@@ -186,4 +187,12 @@ TEST_F(PlayWindowSmoke, WhatTheWindowRecordedReplaysToTheSameScenesAndHostCalls)
     const std::vector<std::string> played = scenesAndHostCalls(runs().trace);
     ASSERT_FALSE(played.empty()) << runs().trace;
     EXPECT_EQ(scenesAndHostCalls(runs().recordingTrace), played);
+}
+
+TEST_F(PlayWindowSmoke, AClickTheHostsMoreButtonTakesIsNotRecorded) {
+    EXPECT_NE(runs().console.find("host: more button pressed"), std::string::npos)
+        << runs().console;
+    EXPECT_EQ(runs().recording.find(" 950 44\n"), std::string::npos) << runs().recording;
+    EXPECT_NE(runs().recording.find("\ndown 538 203\nup 538 203\n"), std::string::npos)
+        << runs().recording;
 }

@@ -14,6 +14,7 @@
 #include "engine/TextureCache.h"
 #include "replay/ArtFolder.h"
 #include "replay/GameReplayApp.h"
+#include "replay/ReplayOptions.h"
 #include "replay/ScreenShot.h"
 #include "replay/TreeDump.h"
 
@@ -32,7 +33,7 @@ DesktopHost::~DesktopHost() {
 }
 
 int DesktopHost::run(std::vector<replay::ScriptCommand> script) {
-    if (!prepareFolders()) {
+    if (!prepareFolders() || !startRecording()) {
         finish();
         return kExitBadInput;
     }
@@ -88,6 +89,14 @@ bool DesktopHost::prepareFolders() {
     return true;
 }
 
+bool DesktopHost::startRecording() {
+    if (!options_.record) return true;
+    std::string error;
+    recorder_ = Recorder::toFile(*options_.record, error);
+    if (!recorder_) errors_ << "play: " << error << '\n';
+    return recorder_ != nullptr;
+}
+
 bool DesktopHost::start() {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return fail(std::string("SDL: ") + SDL_GetError());
     sdlStarted_ = true;
@@ -111,6 +120,10 @@ bool DesktopHost::start() {
     const WindowSizes now = sizes();
     if (!core::nativeInit(now.pixelWidth, now.pixelHeight)) return fail("the core did not start");
     engine::Director::instance().setOverlay(overlay_->node());
+    if (recorder_)
+        recorder_->comment("played in the window on a " +
+                           replay::surfaceSizeText(now.pixelWidth, now.pixelHeight) +
+                           " surface; replay it with --surface of that size");
     return true;
 }
 
@@ -119,9 +132,12 @@ void DesktopHost::frame() {
     // A stopped director draws nothing: the window keeps its last picture.
     const bool drawing = director.isAnimating();
     core::frame();
-    roles_->tick();
+    const bool shareSheetClosed = roles_->tick();
     if (drawing) window_->present();
     ++frames_;
+    if (recorder_) recorder_->frameDone();
+    // Between this frame and the next, as a replay's `share-done`.
+    if (shareSheetClosed) shareDone();
     if (feeder_) feeder_->frameDone();
     if (options_.frames && frames_ >= *options_.frames) quit_ = true;
 }
@@ -132,6 +148,20 @@ WindowSizes DesktopHost::sizes() const {
 
 engine::Vec2 DesktopHost::surfacePoint(int x, int y) const {
     return windowToSurface(x, y, sizes());
+}
+
+void DesktopHost::touch(engine::TouchPhase phase, engine::Vec2 surface) {
+    if (recorder_) recorder_->touch(phase, surfaceToDesign(surface, sizes()));
+    core::touch(phase, 0, surface.x, surface.y);
+}
+
+void DesktopHost::record(replay::CommandKind kind, const std::string& text) {
+    if (recorder_) recorder_->command(kind, text);
+}
+
+void DesktopHost::shareDone() {
+    record(replay::CommandKind::ShareDone);
+    core::shareDone();
 }
 
 void DesktopHost::handle(const SDL_Event& event) {
@@ -168,7 +198,7 @@ void DesktopHost::mouseButton(const SDL_MouseButtonEvent& button) {
             return;
         }
         fingerDown_ = true;
-        core::touch(engine::TouchPhase::Began, 0, at.x, at.y);
+        touch(engine::TouchPhase::Began, at);
         return;
     }
     if (clickTaken_) {
@@ -177,13 +207,13 @@ void DesktopHost::mouseButton(const SDL_MouseButtonEvent& button) {
     }
     if (!fingerDown_) return;
     fingerDown_ = false;
-    core::touch(engine::TouchPhase::Ended, 0, at.x, at.y);
+    touch(engine::TouchPhase::Ended, at);
 }
 
 void DesktopHost::mouseMotion(const SDL_MouseMotionEvent& motion) {
     if (!fingerDown_ || !(motion.state & SDL_BUTTON_LMASK)) return;
     const engine::Vec2 at = surfacePoint(motion.x, motion.y);
-    core::touch(engine::TouchPhase::Moved, 0, at.x, at.y);
+    touch(engine::TouchPhase::Moved, at);
 }
 
 void DesktopHost::key(const SDL_KeyboardEvent& key) {
@@ -195,6 +225,7 @@ void DesktopHost::perform(HostAction action) {
     switch (action) {
         case HostAction::Back:
             console_ << "you: back key" << std::endl;
+            record(replay::CommandKind::Back);
             core::backKey();
             return;
         case HostAction::LabelMessage:
@@ -203,14 +234,17 @@ void DesktopHost::perform(HostAction action) {
             return requestScale(kScaleRequest);
         case HostAction::AdAvailable:
             console_ << "you: a video advertisement is available" << std::endl;
+            record(replay::CommandKind::AdAvailable);
             core::adAvailable();
             return;
         case HostAction::VideoShown:
             console_ << "you: the video advertisement was shown" << std::endl;
+            record(replay::CommandKind::VideoShown);
             core::videoShown();
             return;
         case HostAction::NewSurface:
             console_ << "you: new drawing surface" << std::endl;
+            record(replay::CommandKind::Surface);
             newSurface();
             return;
     }
@@ -218,11 +252,13 @@ void DesktopHost::perform(HostAction action) {
 
 void DesktopHost::sendMessage(const std::string& text) {
     console_ << "you: message " << text << std::endl;
+    record(replay::CommandKind::Message, text);
     core::message(text);
 }
 
 void DesktopHost::requestScale(const std::string& text) {
     console_ << "you: view scale " << text << std::endl;
+    record(replay::CommandKind::Scale, text);
     core::scale(text);
 }
 
@@ -248,6 +284,10 @@ void DesktopHost::windowEvent(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             const WindowSizes now = sizes();
             engine::Director::instance().setSurfaceSize(now.pixelWidth, now.pixelHeight);
+            // No script command resizes a replay's surface; the reader is told.
+            if (recorder_)
+                recorder_->comment("the surface became " +
+                                   replay::surfaceSizeText(now.pixelWidth, now.pixelHeight));
             return;
         }
         default:
@@ -259,6 +299,7 @@ void DesktopHost::background() {
     if (inBackground_) return;
     inBackground_ = true;
     console_ << "you: background" << std::endl;
+    record(replay::CommandKind::Background);
     core::pause();
 }
 
@@ -267,6 +308,7 @@ void DesktopHost::foreground() {
     if (!inBackground_) return;
     inBackground_ = false;
     console_ << "you: foreground" << std::endl;
+    record(replay::CommandKind::Foreground);
     core::resume();
 }
 
@@ -278,11 +320,12 @@ void DesktopHost::hostEvent(const SDL_UserEvent& user) {
         case HostEventCode::Scale:
             return requestScale(text);
         case HostEventCode::ShareDone:
-            core::shareDone();
-            return;
+            return shareDone();
         case HostEventCode::Shot:
+            record(replay::CommandKind::Shot, text);
             return shot(text);
         case HostEventCode::Dump:
+            record(replay::CommandKind::Dump);
             console_ << "dump " << replay::dumpText(replay::GameReplayApp{}) << std::endl;
             return;
     }
@@ -306,6 +349,7 @@ void DesktopHost::finish() {
         coreStarted_ = false;
     }
     feeder_.reset();
+    recorder_.reset();
     // The host's pictures and the core's textures go while their context lives.
     overlay_.reset();
     roles_.reset();

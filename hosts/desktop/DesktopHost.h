@@ -2,6 +2,7 @@
 // The desktop host: the game in a real window. It starts the core through the entries a phone's
 // host calls, feeds it the mouse as the finger, keys as the back key and the host's other
 // calls, minimising and restoring as the life events, and runs its frames at 60 per second.
+// With a recorder, what the core receives is written as a replay script as it happens.
 #include <SDL.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "desktop/HostOverlay.h"
 #include "desktop/HostRoles.h"
 #include "desktop/PlayOptions.h"
+#include "desktop/Recorder.h"
 #include "desktop/ScriptFeeder.h"
 #include "replay/ScriptParser.h"
 
@@ -37,6 +39,10 @@ class DesktopHost {
   private:
     bool start();
     bool prepareFolders();
+    bool startRecording();
+    void touch(engine::TouchPhase phase, engine::Vec2 surface);
+    void record(replay::CommandKind kind, const std::string& text = {});
+    void shareDone();
     void frame();
     void handle(const SDL_Event& event);
     void mouseButton(const SDL_MouseButtonEvent& button);
@@ -63,6 +69,7 @@ class DesktopHost {
     std::unique_ptr<HostOverlay> overlay_;
     std::unique_ptr<HostRoles> roles_;
     std::unique_ptr<ScriptFeeder> feeder_;
+    std::unique_ptr<Recorder> recorder_;
     Uint32 hostEventType_ = 0;
     bool quit_ = false, failed_ = false, inBackground_ = false;
     bool fingerDown_ = false, clickTaken_ = false;

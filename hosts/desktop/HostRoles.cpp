@@ -1,6 +1,5 @@
 #include "desktop/HostRoles.h"
 
-#include "bridge/HostCallbacks.h"
 #include "bridge/HostMethods.h"
 #include "engine/FileUtils.h"
 
@@ -51,9 +50,9 @@ void HostRoles::tell(const std::string& consoleLine, const std::string& noticeTe
     overlay_.notice(noticeText);
 }
 
-void HostRoles::tick() {
+bool HostRoles::tick() {
     overlay_.tick();
-    if (shareFramesLeft_ > 0 && --shareFramesLeft_ == 0) saveShareCallback();
+    return shareFramesLeft_ > 0 && --shareFramesLeft_ == 0;
 }
 
 }  // namespace desktop

@@ -1,7 +1,7 @@
 #pragma once
 // What this host does for each host method the core calls: it shows it over the game (more
 // button, advertisement card, notices) and prints a console line `host: <method> [<text>]`.
-// Its share sheet "closes" when its notice goes and then reports the share done.
+// Its share sheet "closes" when its notice goes; the host then reports the share done.
 #include <memory>
 #include <ostream>
 #include <string>
@@ -21,8 +21,8 @@ class HostRoles {
     void messageBox(const std::string& text, const std::string& title);
     // A line on the console and a notice on screen.
     void tell(const std::string& consoleLine, const std::string& noticeText);
-    // One host frame has passed.
-    void tick();
+    // One host frame has passed; true when the share sheet closed with it.
+    bool tick();
     bool shareSheetOpen() const { return shareFramesLeft_ > 0; }
 
   private:

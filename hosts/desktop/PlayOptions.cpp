@@ -53,6 +53,8 @@ const std::vector<Option>& playOptionTable() {
              o.frames = frames;
              return std::nullopt;
          }},
+        {"--record", "FILE", "write what is played as a replay script, to replay headless", "",
+         false, cli::into(&PlayOptions::record)},
         {"--shots", "DIR", "where a script's `shot NAME` writes NAME.png", "the current folder",
          false, cli::into(&PlayOptions::shots)},
     };

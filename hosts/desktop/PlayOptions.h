@@ -1,6 +1,7 @@
 #pragma once
 // The play command line:
 // [--assets DIR] [--data DIR] [--shots DIR] [--size WxH] [--script FILE] [--frames N]
+// [--record FILE]
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,7 +18,8 @@ struct PlayOptions {
     std::string shots = ".";          // where a script's `shot` writes
     int width = 1024, height = 768;   // the window, in screen coordinates
     std::optional<std::string> script;
-    std::optional<long> frames;  // quit after this many frames
+    std::optional<long> frames;         // quit after this many frames
+    std::optional<std::string> record;  // where what is played is written as a replay script
 };
 
 // The options; or help asked for (print playUsage()); or what is wrong.

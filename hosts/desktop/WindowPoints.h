@@ -15,5 +15,9 @@ struct WindowSizes {
 
 engine::Vec2 windowToSurface(int x, int y, const WindowSizes& sizes);
 SDL_Point designToWindow(engine::Vec2 design, const WindowSizes& sizes);
+// The design point that a replay on a surface of the window's pixel size hands the core as
+// `surface`, or as the nearest pixel it can: exactly so on the design size and its multiples,
+// where the replay's arithmetic is exact.
+engine::Vec2 surfaceToDesign(engine::Vec2 surface, const WindowSizes& sizes);
 
 }  // namespace desktop

@@ -187,6 +187,12 @@ ParsedScript parseScript(const std::string& source) {
     return parsed;
 }
 
+std::string_view commandName(CommandKind kind) {
+    for (const CommandSpec& spec : kCommands)
+        if (spec.kind == kind) return spec.name;
+    return {};
+}
+
 long framesForSeconds(float seconds) {
     return std::lround(double(seconds) * engine::Director::kFramesPerSecond);
 }

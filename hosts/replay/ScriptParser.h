@@ -5,6 +5,7 @@
 // before anything runs, so a bad line stops the run before its first frame.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace replay {
@@ -43,6 +44,9 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(const std::string& source);
+
+// The word that names the command in a script ("down", "ad-available").
+std::string_view commandName(CommandKind kind);
 
 // The whole frames that `wait S` runs.
 long framesForSeconds(float seconds);

@@ -1,9 +1,8 @@
 // What the host shows over the game and how long: the more button, the advertisement card,
-// notices, and the share sheet that reports itself done.
+// notices, and the share sheet that closes for the host to report the share done.
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "LogCapture.h"
 #include "TestPaths.h"
 #include "bridge/HostMethods.h"
 #include "desktop/HostOverlay.h"
@@ -16,9 +15,12 @@ namespace {
 
 class HostOverlayTest : public testing_support::GLTest {
   protected:
-    void ticks(int n) {
+    // How often the share sheet closed.
+    int ticks(int n) {
+        int closed = 0;
         for (int i = 0; i < n; ++i)
-            roles.tick();
+            closed += roles.tick();
+        return closed;
     }
     HostOverlay overlay;
     std::ostringstream console;
@@ -83,14 +85,13 @@ TEST_F(HostOverlayTest, HostMethodsShowWhatTheCoreAsks) {
     EXPECT_EQ(overlay.notices().back(), "Screen: Velmora_level_sel");
     EXPECT_NE(console.str().find("host: sendScreen Velmora_level_sel\n"), std::string::npos);
 
-    testing_support::LogCapture log;
     table->callStatic(bridge::saveImageMethod(), {std::string("Image_Save.png")}, ok);
     // The share sheet names the file where it is.
     EXPECT_EQ(overlay.notices().back(), "Share sheet: " + data + "Image_Save.png");
     EXPECT_TRUE(roles.shareSheetOpen());
-    ticks(desktop::kNoticeFrames);
+    // It closes once, for the host to report the share done.
+    EXPECT_EQ(ticks(desktop::kNoticeFrames), 1);
     EXPECT_FALSE(roles.shareSheetOpen());
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Sharing Done"}));
 }
 
 TEST_F(HostOverlayTest, MessageBoxesAreNoticesAndConsoleLines) {

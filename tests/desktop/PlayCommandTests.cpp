@@ -25,6 +25,8 @@ TEST(PlayCommand, RefusesWhatItCannotPlayAndSaysWhy) {
         {"--script " + folder + "none.replay" + art, 2, "cannot read the script"},
         {"--assets " + folder + "no-art --data " + folder, 2, "no art folder at"},
         {"--size 10" + art, 2, "--size takes WxH"},
+        {"--record " + folder + "no-folder/played.replay" + art, 2,
+         "cannot write the recording '" + folder + "no-folder/played.replay': "},
         // SDL would fall back to a window nobody sees.
         {art, 1, "play: no display"},
     };

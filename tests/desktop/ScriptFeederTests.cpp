@@ -124,14 +124,6 @@ TEST_F(ScriptFeederTest, PointsFollowTheWindowsSize) {
     EXPECT_EQ(drain(), (Events{"down 256 192", "up 256 192", "down 512 384", "up 512 384"}));
 }
 
-TEST(WindowPoints, WindowCoordinatesScaleOntoTheDrawingSurface) {
-    // A high-density screen: twice the pixels of the window's coordinates.
-    const desktop::WindowSizes dense{800, 600, 1600, 1200};
-    EXPECT_EQ(desktop::windowToSurface(400, 300, dense), (engine::Vec2{800, 600}));
-    const desktop::WindowSizes plain{1024, 768, 1024, 768};
-    EXPECT_EQ(desktop::windowToSurface(10, 20, plain), (engine::Vec2{10, 20}));
-}
-
 TEST(HostKeys, EveryRoleHasAKeyNamedInTheHelp) {
     const std::string help = desktop::keyHelp();
     for (const desktop::KeyBinding& binding : desktop::keyBindings()) {

@@ -1,11 +1,13 @@
 // `play` in a real window under Xvfb, driven by a script through SDL's event queue: the main
 // menu is on screen after the splash tap (the window's screenshot against the headless
 // rendering of the same frame), the host's roles reach the console, and a new drawing surface
-// shows the same picture.
+// shows the same picture. What the window recorded replays headless to the same trace.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestPaths.h"
 #include "desktop/HostOverlay.h"
@@ -21,8 +23,8 @@ constexpr int kFrames = 680;  // past the script's end
 
 struct Runs {
     std::string folder, windowShots, headlessShots;
-    int playStatus = -1, replayStatus = -1, quitStatus = -1;
-    std::string console, errors, quitConsole;
+    int playStatus = -1, replayStatus = -1, recordingStatus = -1, quitStatus = -1;
+    std::string console, errors, quitConsole, trace, recording, recordingTrace;
 };
 
 Runs& runs() {
@@ -33,6 +35,18 @@ Runs& runs() {
 int shell(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The trace's scene changes and host calls, with their frames.
+std::vector<std::string> scenesAndHostCalls(const std::string& trace) {
+    std::vector<std::string> out;
+    std::istringstream lines(trace);
+    std::string line, frame, kind;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        if (words >> frame >> kind && (kind == "scene" || kind == "host")) out.push_back(line);
+    }
+    return out;
 }
 
 engine::Image shot(const std::string& folder, const std::string& name) {
@@ -72,13 +86,19 @@ class PlayWindowSmoke : public ::testing::Test {
         r.headlessShots = r.folder + "headless/";
         const std::string bin = testing_support::santaSalonBin();
         const std::string assets = testing_support::assetsDir();
-        r.playStatus =
-            shell("timeout 240 xvfb-run -a -s '-screen 0 1280x1024x24' " + bin + " play --assets " +
-                  assets + " --data " + r.folder + "data" + " --shots " + r.windowShots +
-                  " --script " + kScript + " --frames " + std::to_string(kFrames) + " >" +
-                  r.folder + "console.txt 2>" + r.folder + "errors.txt");
+        r.playStatus = shell(
+            "timeout 240 xvfb-run -a -s '-screen 0 1280x1024x24' " + bin + " play --assets " +
+            assets + " --data " + r.folder + "data" + " --shots " + r.windowShots + " --script " +
+            kScript + " --frames " + std::to_string(kFrames) + " --record " + r.folder +
+            "recorded.replay >" + r.folder + "console.txt 2>" + r.folder + "errors.txt");
         r.replayStatus = shell(bin + " replay " + kScript + " --assets " + assets + " --shots " +
                                r.headlessShots + " >" + r.folder + "trace.txt 2>&1");
+        r.recordingStatus =
+            shell(bin + " replay " + r.folder + "recorded.replay --assets " + assets + " --shots " +
+                  r.folder + "recorded/ >" + r.folder + "recorded-trace.txt 2>&1");
+        r.trace = readFile(r.folder + "trace.txt");
+        r.recording = readFile(r.folder + "recorded.replay");
+        r.recordingTrace = readFile(r.folder + "recorded-trace.txt");
         // A quit request (what closing the window sends; SDL turns SIGTERM into the same), once
         // the game runs.
         const std::string quitOut = r.folder + "quit.txt";
@@ -160,4 +180,19 @@ TEST_F(PlayWindowSmoke, ANewDrawingSurfaceShowsTheSamePicture) {
 TEST_F(PlayWindowSmoke, AQuitRequestEndsThePlayCleanly) {
     EXPECT_EQ(runs().quitStatus, 0) << runs().quitConsole;
     EXPECT_NE(runs().quitConsole.find("\nframes: "), std::string::npos) << runs().quitConsole;
+}
+
+TEST_F(PlayWindowSmoke, WhatTheWindowRecordedReplaysToTheSameScenesAndHostCalls) {
+    ASSERT_EQ(runs().recordingStatus, 0) << runs().recordingTrace;
+    const std::vector<std::string> played = scenesAndHostCalls(runs().trace);
+    ASSERT_FALSE(played.empty()) << runs().trace;
+    EXPECT_EQ(scenesAndHostCalls(runs().recordingTrace), played);
+}
+
+TEST_F(PlayWindowSmoke, AClickTheHostsMoreButtonTakesIsNotRecorded) {
+    EXPECT_NE(runs().console.find("host: more button pressed"), std::string::npos)
+        << runs().console;
+    EXPECT_EQ(runs().recording.find(" 950 44\n"), std::string::npos) << runs().recording;
+    EXPECT_NE(runs().recording.find("\ndown 538 203\nup 538 203\n"), std::string::npos)
+        << runs().recording;
 }

@@ -6,6 +6,7 @@
 #include "AssetsCommand.h"
 #include "desktop/PlayCommand.h"
 #include "desktop/PlayOptions.h"
+#include "monkey/MonkeyCommand.h"
 #include "replay/CrashExit.h"
 #include "replay/ReplayCommand.h"
 #include "replay/ReplayOptions.h"
@@ -24,6 +25,8 @@ void printHelp() {
               << "      play a script headless, print a trace\n"
               << tour::tourSynopsis(kVerbIndent)
               << "      a shot of every screen, a contact sheet\n"
+              << monkey::monkeySynopsis(kVerbIndent)
+              << "      random play on every screen, the tree checked each frame\n"
               << kVerbIndent << "assets make DIR     write the placeholder art pack\n"
               << kVerbIndent << "assets check DIR    list what an art folder lacks\n"
               << kVerbIndent << "--help              this text\n";
@@ -47,6 +50,10 @@ int main(int argc, char** argv) {
     if (verb == "tour") {
         replay::exitOnCrashes();
         return tour::runTourCommand(args, std::cout, std::cerr);
+    }
+    if (verb == "monkey") {
+        replay::exitOnCrashes();
+        return monkey::runMonkeyCommand(args, std::cout, std::cerr);
     }
     if (verb == "assets") return runAssetsCommand(args);
     std::fprintf(stderr, "santa-salon: unknown verb '%s' (see --help)\n", verb.c_str());

@@ -44,6 +44,14 @@ bool ActionManager::isRunning(ActionId id) const {
                        [&](const Entry& e) { return e.alive && e.id == id; });
 }
 
+std::vector<const Node*> ActionManager::targets() const {
+    std::vector<const Node*> out;
+    for (const Entry& e : entries_)
+        if (e.alive && std::find(out.begin(), out.end(), e.target) == out.end())
+            out.push_back(e.target);
+    return out;
+}
+
 void ActionManager::update(float dt) {
     // Actions started during this update join next frame; index-based because steps may add.
     const size_t count = entries_.size();

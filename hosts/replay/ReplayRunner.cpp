@@ -65,26 +65,47 @@ int runReplay(const ReplayOptions& options, ReplayApp& app, std::ostream& trace,
 
 ReplayRunner::ReplayRunner(const ReplayOptions& options, ReplayApp& app, std::ostream& trace,
                            std::ostream& errors)
-    : options_(options), app_(app), trace_(trace), errors_(errors) {}
+    : options_(options),
+      app_(app),
+      trace_(trace),
+      errors_(errors),
+      surfaceWidth_(options.surfaceWidth),
+      surfaceHeight_(options.surfaceHeight) {}
 
 ReplayRunner::~ReplayRunner() {
     finish();
 }
 
 int ReplayRunner::run(const std::vector<ScriptCommand>& commands) {
-    try {
-        startOver();
-        // The hooks live for the run only; tear-down below is not traced.
-        TraceHooks hooks(trace_, app_.hostMethods(), options_.without);
-        if (!start()) return kExitFailed;
-        for (const ScriptCommand& command : commands)
-            if (!execute(command)) return kExitFailed;
-    } catch (const std::exception& e) {
-        errors_ << "replay: crashed: " << e.what() << '\n';
-        return kExitFailed;
-    }
+    if (!begin()) return kExitFailed;
+    for (const ScriptCommand& command : commands)
+        if (!step(command)) return kExitFailed;
     finish();
     return kExitOk;
+}
+
+bool ReplayRunner::begin() {
+    try {
+        startOver();
+        // The hooks live for the run only; tear-down is not traced.
+        hooks_ = std::make_unique<TraceHooks>(trace_, app_.hostMethods(), options_.without);
+        return start();
+    } catch (const std::exception& e) {
+        return crashed(e);
+    }
+}
+
+bool ReplayRunner::step(const ScriptCommand& command) {
+    try {
+        return execute(command) && !frameProblem_;
+    } catch (const std::exception& e) {
+        return crashed(e);
+    }
+}
+
+bool ReplayRunner::crashed(const std::exception& e) {
+    errors_ << "replay: crashed: " << e.what() << '\n';
+    return false;
 }
 
 void ReplayRunner::warn(int line, const std::string& message) {
@@ -110,23 +131,24 @@ bool ReplayRunner::start() {
     if (!core::setPaths(data, options_.assets))
         return fail("cannot use the data folder '" + data + "'");
 
-    gl_ = engine::HeadlessGL::create(options_.surfaceWidth, options_.surfaceHeight);
+    gl_ = engine::HeadlessGL::create(surfaceWidth_, surfaceHeight_);
     if (!gl_) return fail("no headless GL context");
     engine::Director::instance().setScreenFramebuffer(gl_->framebuffer());
-    if (!app_.initRenderer(options_.surfaceWidth, options_.surfaceHeight))
-        return fail("the app did not start");
+    if (!app_.initRenderer(surfaceWidth_, surfaceHeight_)) return fail("the app did not start");
     return true;
 }
 
 void ReplayRunner::touch(engine::TouchPhase phase, engine::Vec2 designPoint) {
-    const engine::Vec2 pixel = core::designToSurface(designPoint, float(options_.surfaceWidth),
-                                                     float(options_.surfaceHeight));
+    const engine::Vec2 pixel =
+        core::designToSurface(designPoint, float(surfaceWidth_), float(surfaceHeight_));
     core::touch(phase, 0, pixel.x, pixel.y);
 }
 
 void ReplayRunner::runFrames(long count) {
-    for (long i = 0; i < count; ++i)
+    for (long i = 0; i < count && !frameProblem_; ++i) {
         core::frame();
+        if (frameCheck_) frameProblem_ = frameCheck_();
+    }
 }
 
 void ReplayRunner::drag(const ScriptCommand& command) {
@@ -135,7 +157,7 @@ void ReplayRunner::drag(const ScriptCommand& command) {
     const int moves = n.size() > 4 ? int(n[4]) : kDefaultDragMoves;
     touch(engine::TouchPhase::Began, from);
     runFrames(1);
-    for (int i = 1; i <= moves; ++i) {
+    for (int i = 1; i <= moves && !frameProblem_; ++i) {
         // The last move lands exactly on the end point.
         float t = float(i) / float(moves);
         engine::Vec2 at = i == moves ? to : from + (to - from) * t;
@@ -145,21 +167,24 @@ void ReplayRunner::drag(const ScriptCommand& command) {
     touch(engine::TouchPhase::Ended, to);
 }
 
-bool ReplayRunner::recreateSurface() {
+bool ReplayRunner::recreateSurface(const std::vector<float>& size) {
+    if (!size.empty()) {
+        surfaceWidth_ = int(size[0]);
+        surfaceHeight_ = int(size[1]);
+    }
     gl_.reset();
     engine::Director& director = engine::Director::instance();
     director.loseContext();
-    gl_ = engine::HeadlessGL::create(options_.surfaceWidth, options_.surfaceHeight);
+    gl_ = engine::HeadlessGL::create(surfaceWidth_, surfaceHeight_);
     if (!gl_) return fail("no headless GL context for the new surface");
     director.setScreenFramebuffer(gl_->framebuffer());
-    if (!app_.initRenderer(options_.surfaceWidth, options_.surfaceHeight))
+    if (!app_.initRenderer(surfaceWidth_, surfaceHeight_))
         return fail("renderer initialisation failed on the new surface");
     return true;
 }
 
 bool ReplayRunner::shot(const std::string& name) {
-    ShotResult saved =
-        saveScreenShot(options_.shots, name, options_.surfaceWidth, options_.surfaceHeight);
+    ShotResult saved = saveScreenShot(options_.shots, name, surfaceWidth_, surfaceHeight_);
     return saved.ok || fail(saved.error);
 }
 
@@ -217,7 +242,7 @@ bool ReplayRunner::execute(const ScriptCommand& command) {
             app_.foreground();
             break;
         case CommandKind::Surface:
-            return recreateSurface();
+            return recreateSurface(n);
         case CommandKind::Shot:
             return shot(command.text);
         case CommandKind::Dump:
@@ -228,6 +253,7 @@ bool ReplayRunner::execute(const ScriptCommand& command) {
 }
 
 void ReplayRunner::finish() {
+    hooks_.reset();
     // Scenes and textures go while their GL context still exists.
     app_.finish();
     core::resetProcessState();

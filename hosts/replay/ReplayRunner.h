@@ -2,7 +2,10 @@
 // Plays a parsed script against an app, headless: starts the core as a phone host does
 // (renderer initialisation with the surface size, then the app's launch), then runs the
 // commands frame by frame, writing the trace.
+#include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "replay/ReplayOptions.h"
 #include "replay/ScriptParser.h"
 #include "replay/Trace.h"
+#include "replay/TraceHooks.h"
 
 namespace replay {
 
@@ -39,6 +43,16 @@ class ReplayRunner {
     // The whole run, start to tear-down; the exit status.
     int run(const std::vector<ScriptCommand>& commands);
 
+    // The same run a command at a time, for a host that chooses each command from what the
+    // game shows: begin, then steps while they succeed; the destructor tears down.
+    bool begin();
+    bool step(const ScriptCommand& command);
+
+    // Looked at after every frame; a problem stops the run, and step() returns false.
+    using FrameCheck = std::function<std::optional<std::string>()>;
+    void setFrameCheck(FrameCheck check) { frameCheck_ = std::move(check); }
+    const std::optional<std::string>& frameProblem() const { return frameProblem_; }
+
   private:
     void startOver();
     bool start();
@@ -46,10 +60,11 @@ class ReplayRunner {
     void touch(engine::TouchPhase phase, engine::Vec2 designPoint);
     void drag(const ScriptCommand& command);
     void runFrames(long count);
-    bool recreateSurface();
+    bool recreateSurface(const std::vector<float>& size);
     bool shot(const std::string& name);
     void warn(int line, const std::string& message);
     bool fail(const std::string& message);
+    bool crashed(const std::exception& e);
     void finish();
 
     const ReplayOptions& options_;
@@ -58,6 +73,11 @@ class ReplayRunner {
     std::ostream& errors_;
     std::unique_ptr<FreshFolder> freshData_;  // without --data: this run's folder
     std::unique_ptr<engine::HeadlessGL> gl_;
+    std::unique_ptr<TraceHooks> hooks_;
+    // `surface W H` changes it.
+    int surfaceWidth_, surfaceHeight_;
+    FrameCheck frameCheck_;
+    std::optional<std::string> frameProblem_;
 };
 
 }  // namespace replay

@@ -8,6 +8,7 @@
 
 #include "engine/Director.h"
 #include "replay/FloatText.h"
+#include "replay/ReplayOptions.h"
 #include "replay/ScreenShot.h"
 
 namespace replay {
@@ -20,9 +21,9 @@ constexpr float kMostDragMoves = 10000;
 
 enum class Shape { None, Numbers, Text, ShotName };
 
-// A bound on one numeric argument.
+// A bound on numeric arguments.
 struct Limit {
-    int arg = -1;  // which argument; -1 for none
+    int arg = -1;  // the first argument it bounds (it bounds those after too); -1 for none
     bool whole = false;
     float least = 0, most = 0;
 };
@@ -34,6 +35,7 @@ struct CommandSpec {
     std::string_view usage;
     int fewest = 0, most = 0;  // argument counts for Numbers
     Limit limit = {};
+    int every = 1;  // counts go from fewest in steps of this (a pair of numbers: 2)
 };
 
 constexpr std::array kCommands{
@@ -55,7 +57,8 @@ constexpr std::array kCommands{
     CommandSpec{"share-done", CommandKind::ShareDone, Shape::None, ""},
     CommandSpec{"background", CommandKind::Background, Shape::None, ""},
     CommandSpec{"foreground", CommandKind::Foreground, Shape::None, ""},
-    CommandSpec{"surface", CommandKind::Surface, Shape::None, ""},
+    CommandSpec{"surface", CommandKind::Surface, Shape::Numbers, "[W H]", 0, 2,
+                Limit{0, true, 1, float(kLargestSurface)}, 2},
     CommandSpec{"shot", CommandKind::Shot, Shape::ShotName, "NAME"},
     CommandSpec{"dump", CommandKind::Dump, Shape::None, ""},
 };
@@ -133,7 +136,7 @@ std::optional<std::string> readArguments(const CommandSpec& spec, std::string_vi
         command.text = args[0];
         return std::nullopt;
     }
-    if (count < spec.fewest || count > spec.most)
+    if (count < spec.fewest || count > spec.most || (count - spec.fewest) % spec.every != 0)
         return name + " takes " + countText(spec) + " (" + std::string(spec.usage) + "), got " +
                std::to_string(count);
     for (std::string_view word : args) {
@@ -142,11 +145,12 @@ std::optional<std::string> readArguments(const CommandSpec& spec, std::string_vi
         command.numbers.push_back(*value);
     }
     const Limit& limit = spec.limit;
-    if (limit.arg >= 0 && limit.arg < count) {
-        float value = command.numbers[size_t(limit.arg)];
+    for (int arg = limit.arg; arg >= 0 && arg < count; ++arg) {
+        float value = command.numbers[size_t(arg)];
         std::string_view usage = spec.usage;
-        std::string argName(words(usage)[size_t(limit.arg)]);
-        if (argName.front() == '[') argName = argName.substr(1, argName.size() - 2);
+        std::string argName(words(usage)[size_t(arg)]);
+        if (argName.front() == '[') argName.erase(0, 1);
+        if (argName.back() == ']') argName.pop_back();
         if (limit.whole && value != std::floor(value))
             return name + ": " + argName + " must be a whole number, got " + floatText(value);
         if (value < limit.least || value > limit.most)

@@ -20,6 +20,8 @@ class ActionManager {
     void removeAllActionsFromTarget(Node* target);
     int numberOfRunningActionsInTarget(const Node* target) const;
     bool isRunning(ActionId id) const;
+    // The nodes with an action not yet finished or stopped, each once: for checks of the tree.
+    std::vector<const Node*> targets() const;
 
     // One frame: actions of running targets step by dt; finished ones are dropped.
     void update(float dt);

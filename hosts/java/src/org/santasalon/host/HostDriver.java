@@ -63,6 +63,9 @@ public final class HostDriver {
             Pattern.compile("\"isAdColonyAdAvailable\"\\s*:\\s*false");
     // What the load sends: view scales and host messages that the core takes and that it drops.
     private static final String[] LOAD_SCALES = {"90", "100", "abc", "", "-50"};
+    // Where the load's resident memory is first read, as a share of its rounds.
+    private static final int LOAD_WARM_SHARE = 10;
+    private static final long PAGE_BYTES = 4096;
     private static final String[] LOAD_MESSAGES = {"{\"calling_method_name\":\"NoSuchSelector\"}",
             "not json", "{}", "[1,2]", ""};
 
@@ -292,7 +295,9 @@ public final class HostDriver {
         String[] toSalon = atOnceCalls("Velmora_santa_female");
         int wrongRounds = 0;
         String firstWrong = "";
+        long warmResident = 0;
         for (int round = 0; round < loadRounds; ++round) {
+            if (round == loadRounds / LOAD_WARM_SHARE) warmResident = residentBytes();
             for (String scale : LOAD_SCALES) HostJniBridge.ScaleMyView(scale);
             for (String message : LOAD_MESSAGES) HostJniBridge.handleHostMessage(message);
             HostJniBridge.isAdColonyAdAvailable();
@@ -311,7 +316,18 @@ public final class HostDriver {
         check("every load round calls the host as the walk does", wrongRounds == 0,
                 wrongRounds + " round(s) wrong, the first " + firstWrong);
         System.out.println("load: " + loadRounds + " rounds, " + loadCallsIn + " calls into the core, "
-                + loadCallsOut + " calls into the host");
+                + loadCallsOut + " calls into the host; resident " + warmResident / 1024
+                + " KiB after a tenth, " + residentBytes() / 1024 + " KiB at the end");
+    }
+
+    // The process's resident memory, as the kernel counts it (0 where it cannot be read).
+    private static long residentBytes() {
+        try {
+            String[] fields = Files.readString(Path.of("/proc/self/statm")).trim().split("\\s+");
+            return Long.parseLong(fields[1]) * PAGE_BYTES;
+        } catch (IOException | RuntimeException e) {
+            return 0;
+        }
     }
 
     // A tap on a screen's button and the frame that makes the next screen.

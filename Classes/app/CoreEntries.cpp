@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessGL.h"
+#include "engine/HeapPolicy.h"
 #include "engine/JniServices.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
@@ -55,6 +56,7 @@ bool ensureContext(int width, int height) {
 }  // namespace
 
 int onLoad(void* javaVM) {
+    engine::keepLargeBuffersOutOfTheHeap();
     engine::JniServices::instance().setJavaVM(javaVM);
     return kJniVersion;
 }

@@ -1,5 +1,7 @@
 #include "engine/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "gl/LiveTextures.h"
@@ -58,6 +60,11 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& fileName) {
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
     if (hook_) hook_("remove-unused");
+}
+
+size_t TextureCache::unusedCount() const {
+    return size_t(std::count_if(textures_.begin(), textures_.end(),
+                                [](const auto& entry) { return entry.second.use_count() == 1; }));
 }
 
 void TextureCache::removeAllTextures() {

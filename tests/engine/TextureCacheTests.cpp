@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "engine/TextureMemory.h"
 
 namespace {
 
@@ -82,6 +83,32 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsWhatASpriteHoldsAndDropsTheRest) {
     sprite.reset();
     cache.removeUnusedTextures();
     EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(TextureCacheTest, CountsTheTexturesThatOnlyItHolds) {
+    auto sprite = engine::Sprite::create("wide.png");
+    cache.addImage("tall.png");
+    EXPECT_EQ(cache.unusedCount(), 1u);
+    sprite.reset();
+    EXPECT_EQ(cache.unusedCount(), 2u);
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.unusedCount(), 0u);
+}
+
+TEST_F(TextureCacheTest, TextureMemoryCountsEveryLiveTextureAndItsPixels) {
+    const engine::TextureMemory before = engine::textureMemory();
+    auto wide = cache.addImage("wide.png");
+    auto tall = cache.addImage("tall.png");
+    auto part = engine::Texture::region(wide, 0, 0, 2, 2, "part");
+    const engine::TextureMemory held = engine::textureMemory();
+    EXPECT_EQ(held.textures, before.textures + 2) << "a region owns no storage";
+    EXPECT_EQ(held.bytes, before.bytes + (4 * 2 + 3 * 5) * 4);
+    part.reset();
+    wide.reset();
+    tall.reset();
+    cache.removeAllTextures();
+    EXPECT_EQ(engine::textureMemory().textures, before.textures);
+    EXPECT_EQ(engine::textureMemory().bytes, before.bytes);
 }
 
 TEST_F(TextureCacheTest, RemoveAllDropsEvenHeldTexturesWhichStayUsable) {

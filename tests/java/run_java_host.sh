@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the Java host's walk under the JVM's JNI checks, once with the full host and once with
-# an analytics class that lacks sendScreen, and fails on any failed check, any JNI warning, or
-# a missing log line.
+# Runs the Java host's walk under the JVM's JNI checks, once with the full host, once with
+# an analytics class that lacks sendScreen, and once with a load phase after the walk
+# (JAVA_HOST_LOAD_ROUNDS rounds of about 23 calls across each), and fails on any failed check,
+# any JNI warning, or a missing log line.
 # Usage: run_java_host.sh JAVA CLASSES VARIANT_CLASSES LIBRARY ASSETS TRACKING_ID SANTA_SALON
 set -uo pipefail
 if [ $# -ne 7 ]; then
@@ -57,5 +58,10 @@ refuse_line full "Failed to find static method"
 run without_sendScreen "$variant:$classes" --lacks-sendScreen
 expect_line without_sendScreen "GoogleAnalyticsJni: Failed to find static method of sendScreen"
 refuse_line without_sendScreen "Failed to find static method of setTrackerWithTrackingId"
+
+# About 23,000 calls across in the tests; 4,400 rounds make more than 100,000.
+rounds=${JAVA_HOST_LOAD_ROUNDS:-1000}
+run load "$classes" --load "$rounds"
+expect_line load "load: $rounds rounds,"
 
 exit $status

@@ -158,9 +158,10 @@ TEST_F(JavaJniBackendTest, SurvivesAThrowableWhoseTextThrowsToo) {
 }
 
 // The test thread never returns to Java, so whatever reference a call left behind would pile
-// up here; the JVM's JNI checks print a warning once they pass the frame's capacity.
+// up here, over 120,000 calls; the JVM's JNI checks print a warning once they pass the frame's
+// capacity.
 TEST_F(JavaJniBackendTest, LeavesNoLocalReferenceBehind) {
-    constexpr int kCalls = 100;
+    constexpr int kCalls = 10000;
     const std::vector<CallCase> cases = {
         {"remember", "(Ljava/lang/String;)V", {std::string("Image_Save.png")}, {}},
         {"echo",

@@ -25,6 +25,8 @@ class TextureCache {
     void removeTexture(const std::string& fileName) { textures_.erase(fileName); }
     // Drops the textures that nothing but the cache holds.
     void removeUnusedTextures();
+    // How many textures nothing but the cache holds.
+    size_t unusedCount() const;
     void removeAllTextures();
     // As new: no textures, and missing files are logged again (hosts and tests that start over).
     void reset();

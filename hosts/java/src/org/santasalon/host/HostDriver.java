@@ -16,7 +16,8 @@ import java.util.stream.Stream;
  *
  * <p>Arguments: the library path, the asset folder, the tracking identifier the core was built
  * with, and optionally "--lacks-sendScreen" when the analytics class on the class path has no
- * screen reports (the walk is the same, without those calls).
+ * screen reports (the walk is the same, without those calls), and "--load ROUNDS" for a load
+ * phase after the walk: that many rounds of the host's calls in and the core's calls out.
  */
 public final class HostDriver {
     // A surface of another shape than the 1024 x 768 design space, so that each axis scales apart.
@@ -60,14 +61,26 @@ public final class HostDriver {
             Pattern.compile("\"isAdColonyAdAvailable\"\\s*:\\s*true");
     private static final Pattern AD_AVAILABLE_FALSE =
             Pattern.compile("\"isAdColonyAdAvailable\"\\s*:\\s*false");
+    // What the load sends: view scales and host messages that the core takes and that it drops.
+    private static final String[] LOAD_SCALES = {"90", "100", "abc", "", "-50"};
+    // Where the load's resident memory is first read, as a share of its rounds.
+    private static final int LOAD_WARM_SHARE = 10;
+    private static final long PAGE_BYTES = 4096;
+    private static final String[] LOAD_MESSAGES = {"{\"calling_method_name\":\"NoSuchSelector\"}",
+            "not json", "{}", "[1,2]", ""};
 
     private final boolean hasSendScreen;
     private final Path writable;
+    private final int loadRounds;
     private int failures = 0;
+    // Calls into the core and calls the core made into the host, in the load phase.
+    private long loadCallsIn = 0;
+    private long loadCallsOut = 0;
 
-    private HostDriver(boolean hasSendScreen, Path writable) {
+    private HostDriver(boolean hasSendScreen, Path writable, int loadRounds) {
         this.hasSendScreen = hasSendScreen;
         this.writable = writable;
+        this.loadRounds = loadRounds;
     }
 
     public static void main(String[] args) throws IOException {
@@ -75,9 +88,20 @@ public final class HostDriver {
             System.err.println("usage: HostDriver LIBRARY ASSETS TRACKING_ID [--lacks-sendScreen]");
             System.exit(2);
         }
-        boolean hasSendScreen = !(args.length > 3 && args[3].equals("--lacks-sendScreen"));
+        boolean hasSendScreen = true;
+        int loadRounds = 0;
+        for (int i = 3; i < args.length; ++i) {
+            if (args[i].equals("--lacks-sendScreen")) {
+                hasSendScreen = false;
+            } else if (args[i].equals("--load") && i + 1 < args.length) {
+                loadRounds = Integer.parseInt(args[++i]);
+            } else {
+                System.err.println("unknown argument " + args[i]);
+                System.exit(2);
+            }
+        }
         Path writable = Files.createTempDirectory("santa-java-host");
-        HostDriver driver = new HostDriver(hasSendScreen, writable);
+        HostDriver driver = new HostDriver(hasSendScreen, writable, loadRounds);
         try {
             driver.walk(args[0], args[1], args[2]);
         } finally {
@@ -250,8 +274,67 @@ public final class HostDriver {
         frames(2);
         expectCalls("a second renderer start launches nothing");
 
+        if (loadRounds > 0) load();
+
         HostRenderer.nativeOnDestroy();
         expectCalls("ending the game calls nothing");
+    }
+
+    // From the main menu to the girl's salon, then rounds of the host's calls (view scales,
+    // messages, the three callbacks) and of switches between her salon and dress-up room, each
+    // made in a frame whose new screen reports itself to the host.
+    private void load() {
+        tap(MENU_PLAY);
+        seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        tap(SANTA_GIRL);
+        seconds(PAGE_TURN_SECONDS + MARGIN_SECONDS);
+        tap(BATH_SALON);
+        frames(1);
+        HostCalls.take();
+        String[] toRoom = atOnceCalls("Velmora_Level3_Dog_DressUp");
+        String[] toSalon = atOnceCalls("Velmora_santa_female");
+        int wrongRounds = 0;
+        String firstWrong = "";
+        long warmResident = 0;
+        for (int round = 0; round < loadRounds; ++round) {
+            if (round == loadRounds / LOAD_WARM_SHARE) warmResident = residentBytes();
+            for (String scale : LOAD_SCALES) HostJniBridge.ScaleMyView(scale);
+            for (String message : LOAD_MESSAGES) HostJniBridge.handleHostMessage(message);
+            HostJniBridge.isAdColonyAdAvailable();
+            HostJniBridge.AdColonyVideoShown();
+            HostJniBridge.saveShareCallback();
+            loadCallsIn += LOAD_SCALES.length + LOAD_MESSAGES.length + 3;
+            List<String> expected = new ArrayList<>(List.of(toRoom));
+            expected.addAll(List.of(toSalon));
+            loadSwitch(SALON_DRESS_UP);
+            loadSwitch(DRESS_UP_SALON);
+            List<String> got = HostCalls.take();
+            loadCallsOut += got.size();
+            if (!got.equals(expected) && wrongRounds++ == 0)
+                firstWrong = "round " + round + ": expected " + expected + ", got " + got;
+        }
+        check("every load round calls the host as the walk does", wrongRounds == 0,
+                wrongRounds + " round(s) wrong, the first " + firstWrong);
+        System.out.println("load: " + loadRounds + " rounds, " + loadCallsIn + " calls into the core, "
+                + loadCallsOut + " calls into the host; resident " + warmResident / 1024
+                + " KiB after a tenth, " + residentBytes() / 1024 + " KiB at the end");
+    }
+
+    // The process's resident memory, as the kernel counts it (0 where it cannot be read).
+    private static long residentBytes() {
+        try {
+            String[] fields = Files.readString(Path.of("/proc/self/statm")).trim().split("\\s+");
+            return Long.parseLong(fields[1]) * PAGE_BYTES;
+        } catch (IOException | RuntimeException e) {
+            return 0;
+        }
+    }
+
+    // A tap on a screen's button and the frame that makes the next screen.
+    private void loadSwitch(float[] button) {
+        tap(button);
+        frames(1);
+        loadCallsIn += 3;
     }
 
     private String[] mainMenuCalls() {

@@ -137,8 +137,10 @@ class SceneSwitches : public testing_support::GameTest {
 TEST_F(SceneSwitches, ResidentMemoryAndTexturesStayFlatOverHundredsOfSwitches) {
     if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under the address sanitizer";
     openMainMenu();
+    // Two rounds first: the driver's and the allocator's pools reach their working size.
     round();
-    const long perRound = switches;
+    round();
+    const long perRound = switches / 2;
     const long residentAfterFirst = testing_support::residentBytes();
     const engine::TextureMemory texturesAfterFirst = engine::textureMemory();
     const long wanted = switchesWanted();
@@ -147,7 +149,7 @@ TEST_F(SceneSwitches, ResidentMemoryAndTexturesStayFlatOverHundredsOfSwitches) {
     const long resident = testing_support::residentBytes();
     const engine::TextureMemory textures = engine::textureMemory();
     std::printf(
-        "%ld switches (%ld in the first round): resident %ld -> %ld KiB, textures %zu -> "
+        "%ld switches (%ld a round): resident %ld -> %ld KiB, textures %zu -> "
         "%zu (%zu -> %zu KiB)\n",
         switches, perRound, residentAfterFirst / 1024, resident / 1024, texturesAfterFirst.textures,
         textures.textures, texturesAfterFirst.bytes / 1024, textures.bytes / 1024);

@@ -1,6 +1,7 @@
 #pragma once
 // The process's resident memory, as the kernel counts it, and the check that a long run of
 // frames leaves it flat.
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +18,10 @@ inline constexpr bool kResidentMemoryTellsLeaks = !__has_feature(address_sanitiz
 inline constexpr bool kResidentMemoryTellsLeaks = true;
 #endif
 
+// Read once the GL driver has finished the frames handed to it: a driver that falls behind (a
+// busy machine) holds the frames in flight, which is no growth of the game's.
 inline long residentBytes() {
+    glFinish();
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;

@@ -7,7 +7,9 @@
 #include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "monkey/HotSpots.h"
+#include "monkey/MonkeyShards.h"
 #include "monkey/ScriptShrink.h"
+#include "monkey/TallyFile.h"
 #include "replay/ReplayOptions.h"
 #include "replay/ReplayRunner.h"
 
@@ -20,7 +22,12 @@ struct MonkeyOptions {
     MonkeyConfig config;
     std::string out = kDefaultOut;
     std::optional<std::string> check;  // a script to replay under the checks instead
+    int jobs = 1;
+    std::optional<std::string> tally;  // where the counts go as text, for shards to add up
 };
+
+// This program, for the shards to run again.
+constexpr const char* kThisProgram = "/proc/self/exe";
 
 const cli::Verb& monkeyVerb() {
     static const cli::Verb verb{
@@ -61,6 +68,15 @@ const std::vector<cli::Option<MonkeyOptions>>& monkeyOptionTable() {
          }},
         {"--out", "DIR", "where a fault's replay scripts go", defaults.out, false,
          cli::into(&MonkeyOptions::out)},
+        {"--jobs", "K", "seeds S to S+K-1 side by side, one process each, sharing the events",
+         std::to_string(defaults.jobs), false,
+         [](MonkeyOptions& o, const std::string& v) -> cli::Problem {
+             if (cli::Problem p = readWhole("--jobs", v, o.jobs)) return p;
+             if (o.jobs == 0) return std::string("--jobs takes at least 1");
+             return std::nullopt;
+         }},
+        {"--tally", "FILE", "also write the counts to FILE, as text", "", false,
+         cli::into(&MonkeyOptions::tally)},
         {"--check", "SCRIPT", "replay a script under the monkey's checks instead", "", false,
          cli::into(&MonkeyOptions::check)},
     };
@@ -164,9 +180,19 @@ int runMonkeyCommand(const std::vector<std::string>& args, std::ostream& out,
         return replay::kExitBadInput;
     }
     if (options.check) return checkScript(options, out, errors);
+    if (options.jobs > 1)
+        return runShards({kThisProgram, options.config, options.out, options.jobs}, out, errors);
     MonkeyResult result = runMonkey(options.config, treeCheck());
     out << "seed " << options.config.seed << ", " << result.eventsRun << " events\n";
     printTally(result.tally, out);
+    if (options.tally) {
+        engine::WriteResult written =
+            engine::writeFileAtomically(*options.tally, tallyText(result.tally));
+        if (!written.ok) {
+            errors << "monkey: cannot write '" << *options.tally << "': " << written.error << '\n';
+            return replay::kExitFailed;
+        }
+    }
     if (result.fault) return reportFault(options, *result.fault, out, errors);
     out << "no fault\n";
     return replay::kExitOk;

@@ -182,7 +182,9 @@ int runMonkeyCommand(const std::vector<std::string>& args, std::ostream& out,
     if (options.check) return checkScript(options, out, errors);
     if (options.jobs > 1)
         return runShards({kThisProgram, options.config, options.out, options.jobs}, out, errors);
-    MonkeyResult result = runMonkey(options.config, treeCheck());
+    MonkeyResult result = runMonkey(options.config, treeCheck(), [&](long eventsRun) {
+        out << "event " << eventsRun << " of " << options.config.events << std::endl;
+    });
     out << "seed " << options.config.seed << ", " << result.eventsRun << " events\n";
     printTally(result.tally, out);
     if (options.tally) {

@@ -86,7 +86,8 @@ std::string monkeyScript(const std::vector<std::string>& events) {
     return script;
 }
 
-MonkeyResult runMonkey(const MonkeyConfig& config, const FrameCheck& check) {
+MonkeyResult runMonkey(const MonkeyConfig& config, const FrameCheck& check,
+                       const Progress& progress) {
     MonkeyResult result;
     MonkeyEvents hands(config.seed);
     std::vector<std::string> events;
@@ -117,6 +118,7 @@ MonkeyResult runMonkey(const MonkeyConfig& config, const FrameCheck& check) {
         if (std::optional<std::string> problem = player.play(event.script))
             return fail(i, *problem);
         screen = noteScreen();
+        if (progress && i % kProgressEvery == 0) progress(i);
     }
     return result;
 }

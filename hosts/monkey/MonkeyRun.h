@@ -2,6 +2,7 @@
 // A seeded monkey run: random events for whichever screen shows, played through the replay
 // runner (so through the core's entries, as a host plays them), with the tree checked after
 // every frame. A run is a replay script, so the events up to a fault replay it.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,7 +48,12 @@ using FrameCheck = replay::ReplayRunner::FrameCheck;
 // The tree check over the screen classes of the hot-spot table.
 FrameCheck treeCheck();
 
-MonkeyResult runMonkey(const MonkeyConfig& config, const FrameCheck& check);
+// Told the number of events played so far, every so many events (long runs say how far they are).
+using Progress = std::function<void(long eventsRun)>;
+inline constexpr long kProgressEvery = 10000;
+
+MonkeyResult runMonkey(const MonkeyConfig& config, const FrameCheck& check,
+                       const Progress& progress = {});
 
 // The whole replay script of those events (the first frame runs first).
 std::string monkeyScript(const std::vector<std::string>& events);

@@ -4,17 +4,20 @@
 // Run with LP_NUM_THREADS=1 so the software rasteriser stays on one thread.
 #include <benchmark/benchmark.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../engine/src/png/PngWriter.h"
 #include "SnapshotFrames.h"
 #include "TestPaths.h"
 #include "engine/AtomicFile.h"
@@ -30,6 +33,7 @@ constexpr int kSnapshotRounds = 30;
 constexpr double kMaxTimeRatio = 0.4;
 constexpr double kMaxSizeRatio = 1.25;
 constexpr double kFrameBudgetMs = 16.7;
+constexpr double kMaxSizeRatioSameLevel = 1.05;
 
 using Clock = std::chrono::steady_clock;
 
@@ -60,8 +64,9 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 }
 
 bool writeDefault(png_structp png, png_infop info, const engine::Image& image, bool keepAlpha,
-                  png_bytepp rows) {
+                  png_bytepp rows, int level) {
     if (setjmp(png_jmpbuf(png))) return false;
+    if (level != Z_DEFAULT_COMPRESSION) png_set_compression_level(png, level);
     png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
                  keepAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -71,7 +76,8 @@ bool writeDefault(png_structp png, png_infop info, const engine::Image& image, b
     return true;
 }
 
-std::string libpngDefaultEncode(const engine::Image& image, bool keepAlpha) {
+std::string libpngEncode(const engine::Image& image, bool keepAlpha,
+                         int level = Z_DEFAULT_COMPRESSION) {
     std::string out;
     std::vector<png_bytep> rows(size_t(image.height));
     for (int y = 0; y < image.height; ++y)
@@ -79,7 +85,7 @@ std::string libpngDefaultEncode(const engine::Image& image, bool keepAlpha) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, appendBytes, nullptr);
-    bool ok = writeDefault(png, info, image, keepAlpha, rows.data());
+    bool ok = writeDefault(png, info, image, keepAlpha, rows.data(), level);
     png_destroy_write_struct(&png, &info);
     return ok ? out : std::string();
 }
@@ -117,8 +123,8 @@ void encodeAgainstLibpng(benchmark::State& state) {
         for (int turn = 0; turn < 2; ++turn) {
             bool oursNow = (turn == 0) == (round % 2 == 0);
             auto start = Clock::now();
-            std::string bytes = oursNow ? engine::encodePng(image, keepAlpha)
-                                        : libpngDefaultEncode(image, keepAlpha);
+            std::string bytes =
+                oursNow ? engine::encodePng(image, keepAlpha) : libpngEncode(image, keepAlpha);
             double ms = millisecondsSince(start);
             benchmark::DoNotOptimize(bytes.data());
             (oursNow ? oursMs : theirsMs) = ms;
@@ -145,6 +151,60 @@ void encodeAgainstLibpng(benchmark::State& state) {
         {what + " size vs libpng (<= 1.25x)",
          format("%.3fx  (%.0f vs %.0f bytes)", sizeRatio, double(ourBytes), double(theirBytes)),
          sizeRatio <= kMaxSizeRatio});
+}
+
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// (c) The CPU the encoder spends (every thread of the process) against the same encode on one
+// thread, and its file against libpng's at the same compression level.
+void encoderCpuAndSize(benchmark::State& state) {
+    const engine::Image& image = frame(int(state.range(0)));
+    const bool keepAlpha = state.range(1) != 0;
+    const auto channels = keepAlpha ? engine::png::Channels::kRgba : engine::png::Channels::kRgb;
+    const engine::png::EncodeSettings usual = engine::png::fastSettings();
+    engine::png::EncodeSettings single = usual;
+    single.maxThreads = 1;
+    std::vector<double> cpuRatios, wallUsual, wallSingle;
+    size_t usualBytes = 0, singleBytes = 0;
+    int round = 0;
+    for (auto _ : state) {
+        double cpu[2] = {}, wall[2] = {};
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (turn + round) % 2;  // 0 usual, 1 one thread
+            const double cpuStart = cpuMilliseconds();
+            const auto start = Clock::now();
+            std::string bytes = engine::png::writePng(image, channels, which ? single : usual);
+            wall[which] = millisecondsSince(start);
+            cpu[which] = cpuMilliseconds() - cpuStart;
+            benchmark::DoNotOptimize(bytes.data());
+            (which ? singleBytes : usualBytes) = bytes.size();
+        }
+        cpuRatios.push_back(cpu[0] / cpu[1]);
+        wallUsual.push_back(wall[0]);
+        wallSingle.push_back(wall[1]);
+        state.SetIterationTime(wall[0] / 1000);
+        ++round;
+    }
+    const size_t libpngBytes = libpngEncode(image, keepAlpha, usual.level).size();
+    const double cpuRatio = median(cpuRatios);
+    const double sizeRatio = double(usualBytes) / double(libpngBytes);
+    const std::string what =
+        std::string("encoder ") + frameName(int(state.range(0))) + (keepAlpha ? " RGBA" : " RGB ");
+    state.SetLabel(format("cpu %.2fx one thread, size %.3fx libpng level %d", cpuRatio, sizeRatio,
+                          usual.level));
+    outcomes().push_back({what + " cpu vs one thread",
+                          format("%.2fx  (wall %.2f ms, one thread %.2f ms)", cpuRatio,
+                                 median(wallUsual), median(wallSingle)),
+                          true});
+    outcomes().push_back(
+        {what + format(" size vs libpng level %d (<= %.2fx)", usual.level, kMaxSizeRatioSameLevel),
+         format("%.3fx  (%zu vs %zu bytes; one thread %zu)", sizeRatio, usualBytes, libpngBytes,
+                singleBytes),
+         sizeRatio <= kMaxSizeRatioSameLevel});
 }
 
 // (b) The full snapshot path as the game takes it, on the headless context.
@@ -245,6 +305,13 @@ void wholeSnapshot(benchmark::State& state) {
 }
 
 BENCHMARK(encodeAgainstLibpng)
+    ->ArgNames({"frame", "alpha"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(kEncodeRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(encoderCpuAndSize)
     ->ArgNames({"frame", "alpha"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(kEncodeRounds)

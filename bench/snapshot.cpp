@@ -1,6 +1,9 @@
 // What an in-game snapshot costs. (a) Our PNG encoder against libpng at its default settings on
-// the same pixels, timed in alternating rounds. (b) The whole snapshot on the headless GL
-// context: upload the frame, draw it full screen, read it back, encode, write atomically.
+// the same pixels, timed in alternating rounds. (c) Its CPU over all its threads against one
+// thread's, and its file against libpng's at the same level. (b) The whole snapshot on the
+// headless GL context: draw the frame full screen, read it back, encode, write atomically,
+// either all in the call (as before saves went to the background) or with the encode and the
+// write handed to the background writer; the game thread's hold is timed either way.
 // Run with LP_NUM_THREADS=1 so the software rasteriser stays on one thread.
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -21,6 +24,7 @@
 #include "SnapshotFrames.h"
 #include "TestPaths.h"
 #include "engine/AtomicFile.h"
+#include "engine/BackgroundWrites.h"
 #include "engine/HeadlessGL.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
@@ -216,14 +220,15 @@ class SnapshotRig {
     }
     ~SnapshotRig() { std::filesystem::remove_all(folder_); }
 
-    // Milliseconds spent in each stage of one snapshot.
+    // Milliseconds spent in each stage of one snapshot; `hold` is the game thread's, from the
+    // draw to the return (the encode and write stages are the background writer's when the
+    // save goes there).
     struct Stages {
-        double upload, draw, readBack, encode, write;
-        double total() const { return upload + draw + readBack + encode + write; }
+        double upload, draw, readBack, encode, write, hold;
     };
 
     // Returns false when the read-back pixels differ from the frame or the save fails.
-    bool take(const engine::Image& image, Stages& stages) {
+    bool take(const engine::Image& image, bool inBackground, Stages& stages) {
         engine::Renderer& renderer = engine::Renderer::instance();
         // The screen's pictures are on the GPU already when a game takes a snapshot: the upload
         // happens once per frame picture and is not part of the snapshot.
@@ -232,6 +237,7 @@ class SnapshotRig {
         if (!texture) texture = engine::Texture::fromImage(image, "snapshot frame");
         stages.upload = millisecondsSince(start);
 
+        const auto held = Clock::now();
         start = Clock::now();
         renderer.beginFrame({float(image.width), float(image.height)});
         renderer.addRect(texture, engine::BlendFunc::copy(), engine::Affine{},
@@ -242,15 +248,27 @@ class SnapshotRig {
         start = Clock::now();
         engine::Image shot = renderer.readPixels(0, 0, image.width, image.height);
         stages.readBack = millisecondsSince(start);
+        const bool exact = shot.rgba == image.rgba;
+        const std::string path = folder_ + "snapshot.png";
 
+        if (inBackground) {
+            auto pending = engine::savePngInBackground(std::move(shot), path, false);
+            stages.hold = millisecondsSince(held);
+            start = Clock::now();
+            const bool saved = pending->wait().ok;
+            stages.encode = 0;
+            stages.write = millisecondsSince(start);  // encode and write, off the game thread
+            return saved && exact;
+        }
         start = Clock::now();
         std::string bytes = engine::encodePng(shot, false);
         stages.encode = millisecondsSince(start);
 
         start = Clock::now();
-        engine::WriteResult saved = engine::writeFileAtomically(folder_ + "snapshot.png", bytes);
+        engine::WriteResult saved = engine::writeFileAtomically(path, bytes);
         stages.write = millisecondsSince(start);
-        return saved.ok && shot.rgba == image.rgba;
+        stages.hold = millisecondsSince(held);
+        return saved.ok && exact;
     }
 
   private:
@@ -276,31 +294,35 @@ void wholeSnapshot(benchmark::State& state) {
         return;
     }
     const engine::Image& image = frame(int(state.range(0)));
+    const bool inBackground = state.range(1) != 0;
     SnapshotRig::Stages stages{};
-    bool exact = rig->take(image, stages);  // also warms the driver up
-    std::vector<double> totals, upload, draw, readBack, encode, write;
+    bool exact = rig->take(image, inBackground, stages);  // also warms the driver up
+    std::vector<double> holds, draw, readBack, encode, write;
     for (auto _ : state) {
-        exact = rig->take(image, stages) && exact;
-        totals.push_back(stages.total());
-        upload.push_back(stages.upload);
+        exact = rig->take(image, inBackground, stages) && exact;
+        holds.push_back(stages.hold);
         draw.push_back(stages.draw);
         readBack.push_back(stages.readBack);
         encode.push_back(stages.encode);
         write.push_back(stages.write);
-        state.SetIterationTime(stages.total() / 1000);
+        state.SetIterationTime(stages.hold / 1000);
     }
-    double slowest = *std::max_element(totals.begin(), totals.end());
-    state.SetLabel(format("median %.2f ms, slowest %.2f ms, %s", median(totals), slowest,
-                          exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED"));
-    std::string what = std::string("snapshot ") + frameName(int(state.range(0)));
-    outcomes().push_back({what + " median (< 16.7 ms)",
-                          format("%.2f ms  (slowest %.2f ms)", median(totals), slowest),
-                          exact && median(totals) < kFrameBudgetMs});
+    double slowest = *std::max_element(holds.begin(), holds.end());
+    state.SetLabel(format("game thread held: median %.2f ms, slowest %.2f ms, %s", median(holds),
+                          slowest, exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED"));
+    std::string what = std::string("snapshot ") + frameName(int(state.range(0))) +
+                       (inBackground ? " written in the background" : " written in the call");
+    outcomes().push_back({what + " hold (< 16.7 ms)",
+                          format("%.2f ms  (slowest %.2f ms)", median(holds), slowest),
+                          exact && median(holds) < kFrameBudgetMs});
     outcomes().push_back(
         {what + "   stage medians (ms)",
-         format("upload %.2f, queue quad %.2f, GL render + read back %.2f, encode %.2f, "
-                "atomic write %.2f",
-                median(upload), median(draw), median(readBack), median(encode), median(write)),
+         inBackground
+             ? format("queue quad %.2f, GL render + read back %.2f; off the game thread: "
+                      "encode + atomic write %.2f",
+                      median(draw), median(readBack), median(write))
+             : format("queue quad %.2f, GL render + read back %.2f, encode %.2f, atomic write %.2f",
+                      median(draw), median(readBack), median(encode), median(write)),
          true});
 }
 
@@ -319,9 +341,8 @@ BENCHMARK(encoderCpuAndSize)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(wholeSnapshot)
-    ->ArgName("frame")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"frame", "background"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(kSnapshotRounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "MenusFixture.h"
@@ -280,23 +279,23 @@ TEST(SharePress, RunsItsStepsInOrderWithinThePress) {
 TEST_F(SettingPanel, TheShareSheetIsCalledOnlyOnceTheNewPictureIsWhole) {
     openPanel();
     { std::ofstream(snapshotPath()) << "an older picture"; }
-    std::optional<engine::ImageResult> seenByTheHost;
+    std::vector<engine::ImageResult> seenByTheHost;  // at each call
     host->add(bridge::saveImageMethod(), [&](const std::vector<engine::JniValue>&) {
         const std::string bytes = testing_support::readFile(snapshotPath());
-        seenByTheHost = engine::decodePng({bytes.begin(), bytes.end()});
+        seenByTheHost.push_back(engine::decodePng({bytes.begin(), bytes.end()}));
         return engine::JniValue{};
     });
     {
         engine::ScopedFileCalls slow(testing_support::slowFileCalls());
         press(share());
     }
-    ASSERT_TRUE(seenByTheHost) << "the share sheet was called";
-    ASSERT_TRUE(seenByTheHost->ok) << seenByTheHost->error;
-    EXPECT_EQ(seenByTheHost->image.width, 1024);
-    EXPECT_EQ(seenByTheHost->image.height, 768);
+    ASSERT_EQ(seenByTheHost.size(), 1u) << "the share sheet is called once";
+    ASSERT_TRUE(seenByTheHost[0].ok) << seenByTheHost[0].error;
+    EXPECT_EQ(seenByTheHost[0].image.width, 1024);
+    EXPECT_EQ(seenByTheHost[0].image.height, 768);
     const engine::ImageResult saved = engine::loadPng(snapshotPath());
     ASSERT_TRUE(saved.ok) << saved.error;
-    EXPECT_EQ(seenByTheHost->image.rgba, saved.image.rgba);
+    EXPECT_EQ(seenByTheHost[0].image.rgba, saved.image.rgba);
 }
 
 TEST_F(SettingPanel, APictureThatCannotBeWrittenIsNeitherCalledCapturedNorShared) {

@@ -1,23 +1,30 @@
 // What an in-game snapshot costs. (a) Our PNG encoder against libpng at its default settings on
-// the same pixels, timed in alternating rounds. (b) The whole snapshot on the headless GL
-// context: upload the frame, draw it full screen, read it back, encode, write atomically.
+// the same pixels, timed in alternating rounds. (c) Its CPU over all its threads against one
+// thread's, and its file against libpng's at the same level. (b) The whole snapshot on the
+// headless GL context: draw the frame full screen, read it back, encode, write atomically,
+// either all in the call (as before saves went to the background) or with the encode and the
+// write handed to the background writer; the game thread's hold is timed either way.
 // Run with LP_NUM_THREADS=1 so the software rasteriser stays on one thread.
 #include <benchmark/benchmark.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../engine/src/png/PngWriter.h"
 #include "SnapshotFrames.h"
 #include "TestPaths.h"
 #include "engine/AtomicFile.h"
+#include "engine/BackgroundWrites.h"
 #include "engine/HeadlessGL.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
@@ -30,6 +37,7 @@ constexpr int kSnapshotRounds = 30;
 constexpr double kMaxTimeRatio = 0.4;
 constexpr double kMaxSizeRatio = 1.25;
 constexpr double kFrameBudgetMs = 16.7;
+constexpr double kMaxSizeRatioSameLevel = 1.05;
 
 using Clock = std::chrono::steady_clock;
 
@@ -60,8 +68,9 @@ void appendBytes(png_structp png, png_bytep data, png_size_t length) {
 }
 
 bool writeDefault(png_structp png, png_infop info, const engine::Image& image, bool keepAlpha,
-                  png_bytepp rows) {
+                  png_bytepp rows, int level) {
     if (setjmp(png_jmpbuf(png))) return false;
+    if (level != Z_DEFAULT_COMPRESSION) png_set_compression_level(png, level);
     png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
                  keepAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -71,7 +80,8 @@ bool writeDefault(png_structp png, png_infop info, const engine::Image& image, b
     return true;
 }
 
-std::string libpngDefaultEncode(const engine::Image& image, bool keepAlpha) {
+std::string libpngEncode(const engine::Image& image, bool keepAlpha,
+                         int level = Z_DEFAULT_COMPRESSION) {
     std::string out;
     std::vector<png_bytep> rows(size_t(image.height));
     for (int y = 0; y < image.height; ++y)
@@ -79,7 +89,7 @@ std::string libpngDefaultEncode(const engine::Image& image, bool keepAlpha) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &out, appendBytes, nullptr);
-    bool ok = writeDefault(png, info, image, keepAlpha, rows.data());
+    bool ok = writeDefault(png, info, image, keepAlpha, rows.data(), level);
     png_destroy_write_struct(&png, &info);
     return ok ? out : std::string();
 }
@@ -117,8 +127,8 @@ void encodeAgainstLibpng(benchmark::State& state) {
         for (int turn = 0; turn < 2; ++turn) {
             bool oursNow = (turn == 0) == (round % 2 == 0);
             auto start = Clock::now();
-            std::string bytes = oursNow ? engine::encodePng(image, keepAlpha)
-                                        : libpngDefaultEncode(image, keepAlpha);
+            std::string bytes =
+                oursNow ? engine::encodePng(image, keepAlpha) : libpngEncode(image, keepAlpha);
             double ms = millisecondsSince(start);
             benchmark::DoNotOptimize(bytes.data());
             (oursNow ? oursMs : theirsMs) = ms;
@@ -147,6 +157,60 @@ void encodeAgainstLibpng(benchmark::State& state) {
          sizeRatio <= kMaxSizeRatio});
 }
 
+double cpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// (c) The CPU the encoder spends (every thread of the process) against the same encode on one
+// thread, and its file against libpng's at the same compression level.
+void encoderCpuAndSize(benchmark::State& state) {
+    const engine::Image& image = frame(int(state.range(0)));
+    const bool keepAlpha = state.range(1) != 0;
+    const auto channels = keepAlpha ? engine::png::Channels::kRgba : engine::png::Channels::kRgb;
+    const engine::png::EncodeSettings usual = engine::png::fastSettings();
+    engine::png::EncodeSettings single = usual;
+    single.maxThreads = 1;
+    std::vector<double> cpuRatios, wallUsual, wallSingle;
+    size_t usualBytes = 0, singleBytes = 0;
+    int round = 0;
+    for (auto _ : state) {
+        double cpu[2] = {}, wall[2] = {};
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = (turn + round) % 2;  // 0 usual, 1 one thread
+            const double cpuStart = cpuMilliseconds();
+            const auto start = Clock::now();
+            std::string bytes = engine::png::writePng(image, channels, which ? single : usual);
+            wall[which] = millisecondsSince(start);
+            cpu[which] = cpuMilliseconds() - cpuStart;
+            benchmark::DoNotOptimize(bytes.data());
+            (which ? singleBytes : usualBytes) = bytes.size();
+        }
+        cpuRatios.push_back(cpu[0] / cpu[1]);
+        wallUsual.push_back(wall[0]);
+        wallSingle.push_back(wall[1]);
+        state.SetIterationTime(wall[0] / 1000);
+        ++round;
+    }
+    const size_t libpngBytes = libpngEncode(image, keepAlpha, usual.level).size();
+    const double cpuRatio = median(cpuRatios);
+    const double sizeRatio = double(usualBytes) / double(libpngBytes);
+    const std::string what =
+        std::string("encoder ") + frameName(int(state.range(0))) + (keepAlpha ? " RGBA" : " RGB ");
+    state.SetLabel(format("cpu %.2fx one thread, size %.3fx libpng level %d", cpuRatio, sizeRatio,
+                          usual.level));
+    outcomes().push_back({what + " cpu vs one thread",
+                          format("%.2fx  (wall %.2f ms, one thread %.2f ms)", cpuRatio,
+                                 median(wallUsual), median(wallSingle)),
+                          true});
+    outcomes().push_back(
+        {what + format(" size vs libpng level %d (<= %.2fx)", usual.level, kMaxSizeRatioSameLevel),
+         format("%.3fx  (%zu vs %zu bytes; one thread %zu)", sizeRatio, usualBytes, libpngBytes,
+                singleBytes),
+         sizeRatio <= kMaxSizeRatioSameLevel});
+}
+
 // (b) The full snapshot path as the game takes it, on the headless context.
 class SnapshotRig {
   public:
@@ -156,14 +220,15 @@ class SnapshotRig {
     }
     ~SnapshotRig() { std::filesystem::remove_all(folder_); }
 
-    // Milliseconds spent in each stage of one snapshot.
+    // Milliseconds spent in each stage of one snapshot; `hold` is the game thread's, from the
+    // draw to the return (the encode and write stages are the background writer's when the
+    // save goes there).
     struct Stages {
-        double upload, draw, readBack, encode, write;
-        double total() const { return upload + draw + readBack + encode + write; }
+        double upload, draw, readBack, encode, write, hold;
     };
 
     // Returns false when the read-back pixels differ from the frame or the save fails.
-    bool take(const engine::Image& image, Stages& stages) {
+    bool take(const engine::Image& image, bool inBackground, Stages& stages) {
         engine::Renderer& renderer = engine::Renderer::instance();
         // The screen's pictures are on the GPU already when a game takes a snapshot: the upload
         // happens once per frame picture and is not part of the snapshot.
@@ -172,6 +237,7 @@ class SnapshotRig {
         if (!texture) texture = engine::Texture::fromImage(image, "snapshot frame");
         stages.upload = millisecondsSince(start);
 
+        const auto held = Clock::now();
         start = Clock::now();
         renderer.beginFrame({float(image.width), float(image.height)});
         renderer.addRect(texture, engine::BlendFunc::copy(), engine::Affine{},
@@ -182,15 +248,27 @@ class SnapshotRig {
         start = Clock::now();
         engine::Image shot = renderer.readPixels(0, 0, image.width, image.height);
         stages.readBack = millisecondsSince(start);
+        const bool exact = shot.rgba == image.rgba;
+        const std::string path = folder_ + "snapshot.png";
 
+        if (inBackground) {
+            auto pending = engine::savePngInBackground(std::move(shot), path, false);
+            stages.hold = millisecondsSince(held);
+            start = Clock::now();
+            const bool saved = pending->wait().ok;
+            stages.encode = 0;
+            stages.write = millisecondsSince(start);  // encode and write, off the game thread
+            return saved && exact;
+        }
         start = Clock::now();
         std::string bytes = engine::encodePng(shot, false);
         stages.encode = millisecondsSince(start);
 
         start = Clock::now();
-        engine::WriteResult saved = engine::writeFileAtomically(folder_ + "snapshot.png", bytes);
+        engine::WriteResult saved = engine::writeFileAtomically(path, bytes);
         stages.write = millisecondsSince(start);
-        return saved.ok && shot.rgba == image.rgba;
+        stages.hold = millisecondsSince(held);
+        return saved.ok && exact;
     }
 
   private:
@@ -216,31 +294,35 @@ void wholeSnapshot(benchmark::State& state) {
         return;
     }
     const engine::Image& image = frame(int(state.range(0)));
+    const bool inBackground = state.range(1) != 0;
     SnapshotRig::Stages stages{};
-    bool exact = rig->take(image, stages);  // also warms the driver up
-    std::vector<double> totals, upload, draw, readBack, encode, write;
+    bool exact = rig->take(image, inBackground, stages);  // also warms the driver up
+    std::vector<double> holds, draw, readBack, encode, write;
     for (auto _ : state) {
-        exact = rig->take(image, stages) && exact;
-        totals.push_back(stages.total());
-        upload.push_back(stages.upload);
+        exact = rig->take(image, inBackground, stages) && exact;
+        holds.push_back(stages.hold);
         draw.push_back(stages.draw);
         readBack.push_back(stages.readBack);
         encode.push_back(stages.encode);
         write.push_back(stages.write);
-        state.SetIterationTime(stages.total() / 1000);
+        state.SetIterationTime(stages.hold / 1000);
     }
-    double slowest = *std::max_element(totals.begin(), totals.end());
-    state.SetLabel(format("median %.2f ms, slowest %.2f ms, %s", median(totals), slowest,
-                          exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED"));
-    std::string what = std::string("snapshot ") + frameName(int(state.range(0)));
-    outcomes().push_back({what + " median (< 16.7 ms)",
-                          format("%.2f ms  (slowest %.2f ms)", median(totals), slowest),
-                          exact && median(totals) < kFrameBudgetMs});
+    double slowest = *std::max_element(holds.begin(), holds.end());
+    state.SetLabel(format("game thread held: median %.2f ms, slowest %.2f ms, %s", median(holds),
+                          slowest, exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED"));
+    std::string what = std::string("snapshot ") + frameName(int(state.range(0))) +
+                       (inBackground ? " written in the background" : " written in the call");
+    outcomes().push_back({what + " hold (< 16.7 ms)",
+                          format("%.2f ms  (slowest %.2f ms)", median(holds), slowest),
+                          exact && median(holds) < kFrameBudgetMs});
     outcomes().push_back(
         {what + "   stage medians (ms)",
-         format("upload %.2f, queue quad %.2f, GL render + read back %.2f, encode %.2f, "
-                "atomic write %.2f",
-                median(upload), median(draw), median(readBack), median(encode), median(write)),
+         inBackground
+             ? format("queue quad %.2f, GL render + read back %.2f; off the game thread: "
+                      "encode + atomic write %.2f",
+                      median(draw), median(readBack), median(write))
+             : format("queue quad %.2f, GL render + read back %.2f, encode %.2f, atomic write %.2f",
+                      median(draw), median(readBack), median(encode), median(write)),
          true});
 }
 
@@ -251,10 +333,16 @@ BENCHMARK(encodeAgainstLibpng)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(encoderCpuAndSize)
+    ->ArgNames({"frame", "alpha"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(kEncodeRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(wholeSnapshot)
-    ->ArgName("frame")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"frame", "background"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(kSnapshotRounds)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "app/ViewScaling.h"
 #include "bridge/HostCallbacks.h"
 #include "engine/AudioEngine.h"
+#include "engine/BackgroundWrites.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HeadlessGL.h"
@@ -128,6 +129,8 @@ void shareDone() {
 }
 
 void resetProcessState() {
+    // No write of the last run is left going into a folder that its host may now remove.
+    engine::BackgroundWrites::instance().waitForAll();
     engine::Director::instance().reset();
     hostmsg::clearRegistrations();
     engine::NotificationCenter::instance().clear();

@@ -168,15 +168,18 @@ void HelloWorld::share() {
     background_->setScaleY(space_.sy * kShareBackgroundStretch);
     play_->setPosition(space_.point(kOffScreen));
     HideSettingPanel();
-    const bool saved = takeScreenSnapshot(*this, true);
+    engine::PendingSave snapshot = startScreenSnapshot(*this, true);
+    // Undone while the picture is written: none of it is seen by the host or the trace.
+    ShowSettingPanel();
+    play_->setPosition(playPoint());
+    background_->setScaleY(space_.sy);
+    // The share sheet reads the file: it is handed over once the file is whole, within the press.
+    const bool saved = snapshot.finish();
     // A picture that was not written is not handed to the share sheet.
     if (saved)
         engine::log("Image Captured Successfully");
     else
         engine::log("Image capture failed: %s was not written", snapshotPath().c_str());
-    ShowSettingPanel();
-    play_->setPosition(playPoint());
-    background_->setScaleY(space_.sy);
 
     if (saved) demoClass::Open_Share_Sheet();
 }

@@ -10,13 +10,17 @@ std::string snapshotPath() {
 }
 
 bool takeScreenSnapshot(engine::Node& layer, bool keepAlpha) {
+    return startScreenSnapshot(layer, keepAlpha).finish();
+}
+
+engine::PendingSave startScreenSnapshot(engine::Node& layer, bool keepAlpha) {
     engine::Node* scene = layer.getParent();
-    if (!scene) return false;
+    if (!scene) return {};
     const engine::Size window = engine::Director::instance().getWinSize();
     auto target = engine::RenderTarget::create(int(window.width), int(window.height));
-    if (!target) return false;
+    if (!target) return {};
     target->begin();
     scene->visit(engine::Renderer::instance(), engine::Affine{});
     target->end();
-    return target->saveToFile(snapshotPath(), keepAlpha);
+    return target->saveToFileInBackground(snapshotPath(), keepAlpha);
 }

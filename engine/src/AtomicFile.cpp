@@ -102,7 +102,11 @@ void undoRename(const FileCalls& calls, Renamed renamed, const std::string& temp
 }  // namespace
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const FileCalls& calls = fileCalls();
+    return writeFileAtomically(path, bytes, fileCalls());
+}
+
+WriteResult writeFileAtomically(const std::string& path, std::string_view bytes,
+                                const FileCalls& calls) {
     std::string temp =
         path + std::string(kAtomicTemporaryInfix) + std::string(kAtomicTemporaryRandomChars, 'X');
     int fd = calls.makeTemporary(temp.data());

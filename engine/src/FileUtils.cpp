@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/BackgroundWrites.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {
+    // A file being written in the background is looked at once it is whole.
+    BackgroundWrites::instance().waitFor(path);
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/BackgroundWrites.h"
+#include "engine/FileCalls.h"
 #include "engine/FileUtils.h"
 #include "png/PngWriter.h"
 
@@ -128,12 +130,31 @@ std::string encodePng(const Image& image, bool keepAlpha) {
     return png::writePng(image, keepAlpha ? png::Channels::kRgba : png::Channels::kRgb);
 }
 
-WriteResult savePng(const Image& image, const std::string& path, bool keepAlpha) {
+namespace {
+
+WriteResult encodeAndWrite(const Image& image, const std::string& path, bool keepAlpha,
+                           const FileCalls& calls) {
     std::string bytes = encodePng(image, keepAlpha);
     if (bytes.empty())
         return {false, "cannot encode a " + std::to_string(image.width) + "x" +
                            std::to_string(image.height) + " picture"};
-    return writeFileAtomically(path, bytes);
+    return writeFileAtomically(path, bytes, calls);
+}
+
+}  // namespace
+
+WriteResult savePng(const Image& image, const std::string& path, bool keepAlpha) {
+    // After any background write to the same path, so the last one asked for stays.
+    BackgroundWrites::instance().waitFor(path);
+    return encodeAndWrite(image, path, keepAlpha, fileCalls());
+}
+
+std::shared_ptr<PendingWrite> savePngInBackground(Image image, const std::string& path,
+                                                  bool keepAlpha) {
+    return BackgroundWrites::instance().start(
+        path, [image = std::move(image), path, keepAlpha, calls = fileCalls()] {
+            return encodeAndWrite(image, path, keepAlpha, calls);
+        });
 }
 
 }  // namespace engine

@@ -173,18 +173,22 @@ void RenderTarget::setSaveHook(SaveHook hook) {
 }
 
 bool RenderTarget::saveToFile(const std::string& path, bool keepAlpha) {
+    return saveToFileInBackground(path, keepAlpha).finish();
+}
+
+PendingSave RenderTarget::saveToFileInBackground(const std::string& path, bool keepAlpha) {
     Image image = newImage();
-    bool ok = false;
-    if (image.rgba.empty()) {
+    std::shared_ptr<PendingWrite> write;
+    if (image.rgba.empty())
         log("render target: nothing to save to '%s' (no GL context)", path.c_str());
-    } else {
-        WriteResult written = savePng(image, path, keepAlpha);
-        if (!written.ok)
+    else
+        write = savePngInBackground(std::move(image), path, keepAlpha);
+    return PendingSave(std::move(write), [path, width = width_, height = height_,
+                                          keepAlpha](const WriteResult& written) {
+        if (!written.ok && !written.error.empty())
             log("render target: cannot save '%s' (%s)", path.c_str(), written.error.c_str());
-        ok = written.ok;
-    }
-    if (saveHook()) saveHook()(path, width_, height_, keepAlpha, ok);
-    return ok;
+        if (saveHook()) saveHook()(path, width, height, keepAlpha, written.ok);
+    });
 }
 
 void RenderTarget::restoreAll() {

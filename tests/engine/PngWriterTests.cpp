@@ -1,5 +1,6 @@
-// The encoder's own settings: every filter, both layouts, one thread or many, must give back
-// the exact pixels. (The public encodePng always uses the fast settings.)
+// The encoder's own settings: every filter, both layouts, one thread or many, any number of
+// bands over pictures tiny, odd and large, must give back the exact pixels. (The public
+// encodePng always uses the fast settings.)
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -12,6 +13,13 @@ using engine::Image;
 using engine::png::Channels;
 using engine::png::EncodeSettings;
 using engine::png::Filter;
+
+// Back from PNG; a picture of the wrong size shows in its pixels.
+std::vector<uint8_t> decodedPixels(const std::string& png) {
+    engine::ImageResult back = engine::decodePng({png.begin(), png.end()});
+    EXPECT_TRUE(back.ok) << back.error;
+    return back.image.rgba;
+}
 
 // Smooth areas, edges and noise, so every filter predicts well somewhere and badly elsewhere.
 Image mixedPicture(int width, int height) {
@@ -43,8 +51,8 @@ TEST_P(PngWriterSettings, GiveBackTheExactPixels) {
     // Tall enough for several bands, so the joins between them are crossed.
     Image image = mixedPicture(333, 400);
     for (Channels channels : {Channels::kRgb, Channels::kRgba}) {
-        std::string png = engine::png::writePng(image, channels,
-                                                EncodeSettings{1, c.strategy, c.filter, c.threads});
+        std::string png = engine::png::writePng(
+            image, channels, EncodeSettings{1, c.strategy, c.filter, c.threads, 1});
         engine::ImageResult back = engine::decodePng({png.begin(), png.end()});
         ASSERT_TRUE(back.ok) << back.error;
         Image expected = image;
@@ -64,6 +72,45 @@ INSTANTIATE_TEST_SUITE_P(Png, PngWriterSettings,
                                          WriterCase{"PaethManyThreads", Filter::kPaeth, Z_RLE, 8},
                                          WriterCase{"UpManyThreadsDefaultStrategy", Filter::kUp,
                                                     Z_DEFAULT_STRATEGY, 8}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct BandsCase {
+    const char* name;
+    int width, height;
+};
+
+// One pixel, one column, one row, odd sides, a picture of many rows and one of few wide rows.
+const BandsCase kBandPictures[] = {
+    {"OnePixel", 1, 1},  {"OneColumn", 1, 9}, {"OneRow", 7, 1},         {"Odd", 5, 3},
+    {"OddTall", 17, 33}, {"Large", 333, 400}, {"WideFewRows", 1000, 3},
+};
+constexpr int kMostBands = 9;
+
+class PngWriterBands : public testing::TestWithParam<BandsCase> {};
+
+// Split into 1 to kMostBands bands (at most one per row), each deflated with the rows before it
+// as its dictionary: the default strategy's matches reach back across the cuts.
+TEST_P(PngWriterBands, GiveBackTheExactPixelsForAnyNumberOfBands) {
+    const BandsCase& c = GetParam();
+    const Image image = mixedPicture(c.width, c.height);
+    constexpr size_t kAnyBandIsWorthIt = 1;
+    for (int strategy : {Z_RLE, Z_DEFAULT_STRATEGY})
+        for (int bands = 1; bands <= kMostBands; ++bands)
+            for (Channels channels : {Channels::kRgb, Channels::kRgba}) {
+                SCOPED_TRACE(testing::Message() << "strategy " << strategy << ", " << bands
+                                                << " bands, " << int(channels) << " channels");
+                const std::string png = engine::png::writePng(
+                    image, channels,
+                    EncodeSettings{6, strategy, Filter::kPaeth, bands, kAnyBandIsWorthIt});
+                Image expected = image;
+                if (channels == Channels::kRgb)
+                    for (size_t i = 3; i < expected.rgba.size(); i += 4)
+                        expected.rgba[i] = 255;
+                EXPECT_EQ(decodedPixels(png), expected.rgba);
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Png, PngWriterBands, testing::ValuesIn(kBandPictures),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <algorithm>
 
 #include "SalonFixture.h"
+#include "SlowFileCalls.h"
 #include "app/GameState.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "picture/Design.h"
 #include "picture/ScreenSnapshot.h"
 
 namespace {
@@ -190,6 +194,25 @@ TEST_P(SalonTest, ThePaintButtonsSnapshotShowsNoTopButtonAndThePageTurnsToThePic
     EXPECT_TRUE(engine::Director::instance().isInTransition());
     seconds(0.6f);
     EXPECT_EQ(runningLayer(), "Design");
+}
+
+// The picture scene opened by the paint button shows the snapshot just taken, not the one
+// before it, however long the new one takes to write.
+TEST_P(SalonTest, ThePictureSceneShowsTheSnapshotJustTakenNotAnOlderOne) {
+    constexpr int kOlderWidth = 8, kOlderHeight = 4;
+    const engine::Image older{kOlderWidth, kOlderHeight,
+                              std::vector<uint8_t>(size_t(kOlderWidth) * kOlderHeight * 4, 255)};
+    ASSERT_TRUE(engine::savePng(older, snapshotPath(), false).ok);
+    {
+        engine::ScopedFileCalls slow(testing_support::slowFileCalls());
+        touch(kPaintItem);
+    }
+    seconds(0.6f);
+    ASSERT_EQ(runningLayer(), "Design");
+    auto& design =
+        static_cast<Design&>(*engine::Director::instance().getRunningScene()->mainLayer());
+    EXPECT_EQ(design.picture->getContentSize().width, 1024);
+    EXPECT_EQ(design.picture->getContentSize().height, 768);
 }
 
 TEST_P(SalonTest, AScissorStrokeCutsOnceSadOrWeirdAndItsFallingStrandsGoOnceEnded) {

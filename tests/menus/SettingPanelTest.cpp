@@ -9,7 +9,10 @@
 
 #include "MenusFixture.h"
 #include "ReplayFixture.h"
+#include "SlowFileCalls.h"
+#include "TestPaths.h"
 #include "app/GameState.h"
+#include "bridge/HostMethods.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
@@ -269,6 +272,30 @@ TEST(SharePress, RunsItsStepsInOrderWithinThePress) {
                   "host hideMore", "effect play other button.mp3 loop=0 handle=2",
                   "textures remove-all", "snapshot Image_Save.png 1024x768 alpha=1 ok",
                   "log Image Captured Successfully", "host SaveImageAndroidJNI Image_Save.png"}));
+}
+
+// The share sheet reads the file as soon as it is called: by then the whole new picture is
+// there, however long its write took, and it shows the screen of the press.
+TEST_F(SettingPanel, TheShareSheetIsCalledOnlyOnceTheNewPictureIsWhole) {
+    openPanel();
+    { std::ofstream(snapshotPath()) << "an older picture"; }
+    std::vector<engine::ImageResult> seenByTheHost;  // at each call
+    host->add(bridge::saveImageMethod(), [&](const std::vector<engine::JniValue>&) {
+        const std::string bytes = testing_support::readFile(snapshotPath());
+        seenByTheHost.push_back(engine::decodePng({bytes.begin(), bytes.end()}));
+        return engine::JniValue{};
+    });
+    {
+        engine::ScopedFileCalls slow(testing_support::slowFileCalls());
+        press(share());
+    }
+    ASSERT_EQ(seenByTheHost.size(), 1u) << "the share sheet is called once";
+    ASSERT_TRUE(seenByTheHost[0].ok) << seenByTheHost[0].error;
+    EXPECT_EQ(seenByTheHost[0].image.width, 1024);
+    EXPECT_EQ(seenByTheHost[0].image.height, 768);
+    const engine::ImageResult saved = engine::loadPng(snapshotPath());
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_EQ(seenByTheHost[0].image.rgba, saved.image.rgba);
 }
 
 TEST_F(SettingPanel, APictureThatCannotBeWrittenIsNeitherCalledCapturedNorShared) {

@@ -1,10 +1,13 @@
 // The screen snapshot: the whole scene of a layer, at the window's size, into one file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "SlowFileCalls.h"
 #include "TestPaths.h"
+#include "app/CoreEntries.h"
 #include "engine/FileCalls.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -55,6 +58,27 @@ TEST_F(ScreenSnapshot, SavesTheWholeSceneAsDrawnAtTheWindowSize) {
     EXPECT_EQ(saved.image.height, 768);
     engine::Image screen = drawAndRead();
     EXPECT_TRUE(saved.image.rgba == screen.rgba) << "the file holds what the screen shows";
+}
+
+// A process reset (as at shutdown) with a snapshot still being written: it waits, and the
+// whole new picture is there after it, with nothing half-written beside it.
+TEST_F(ScreenSnapshot, AResetWithTheWriteUnderWayLeavesTheWholeNewPicture) {
+    { std::ofstream(snapshotPath()) << "an older picture"; }
+    const engine::Image screen = drawAndRead();
+    engine::PendingSave pending;
+    {
+        engine::ScopedFileCalls slow(testing_support::slowFileCalls());
+        pending = startScreenSnapshot(*layer, true);
+    }
+    core::resetProcessState();
+    std::string bytes = testing_support::readFile(snapshotPath());
+    engine::ImageResult saved = engine::decodePng({bytes.begin(), bytes.end()});
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_TRUE(saved.image.rgba == screen.rgba);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::FileUtils::instance().writablePath()))
+        EXPECT_EQ(entry.path().filename(), kSnapshotFileName);
+    EXPECT_TRUE(pending.finish());
 }
 
 TEST_F(ScreenSnapshot, KeepsOrDropsTheAlphaChannelAsAsked) {

@@ -14,7 +14,13 @@ struct WriteResult {
     std::string error;  // why it failed, for the log
 };
 
+struct FileCalls;
+
 [[nodiscard]] WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
+// The same through `calls`: a write done on another thread keeps the table in use when it was
+// asked for.
+[[nodiscard]] WriteResult writeFileAtomically(const std::string& path, std::string_view bytes,
+                                              const FileCalls& calls);
 
 // A temporary file is named `path` + this infix + random characters.
 inline constexpr std::string_view kAtomicTemporaryInfix = ".tmp-";

@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA8 picture in memory, top row first, and its PNG form.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,11 @@ std::string encodePng(const Image& image, bool keepAlpha);
 
 // encodePng, then writeFileAtomically: a failed save leaves the previous file whole.
 [[nodiscard]] WriteResult savePng(const Image& image, const std::string& path, bool keepAlpha);
+
+class PendingWrite;
+// savePng on the background writer: returns at once; readers of `path` through FileUtils wait
+// for it.
+std::shared_ptr<PendingWrite> savePngInBackground(Image image, const std::string& path,
+                                                  bool keepAlpha);
 
 }  // namespace engine

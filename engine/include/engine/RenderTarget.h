@@ -17,6 +17,7 @@
 
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "engine/PendingSave.h"
 #include "engine/RenderState.h"
 #include "engine/Renderer.h"
 
@@ -56,7 +57,10 @@ class RenderTarget : public Node, private QuadRecorder {
     Image newImage();
     // PNG, with or without alpha, written atomically. False (and a log line) on failure.
     bool saveToFile(const std::string& path, bool keepAlpha);
-    // Told of every save, after it: the path, the size, whether alpha was kept, and whether it
+    // The same, but only the pixels are read here: the encode and the write go on in the
+    // background until the handle is finished (its log line and the save hook come then).
+    PendingSave saveToFileInBackground(const std::string& path, bool keepAlpha);
+    // Told of every save, when it ends: the path, the size, whether alpha was kept, and whether it
     // worked (hosts trace these).
     using SaveHook = std::function<void(const std::string& path, int width, int height,
                                         bool keepAlpha, bool ok)>;

@@ -14,11 +14,11 @@ namespace {
 constexpr size_t kSourceChannels = 4;
 constexpr int kRawDeflateWindowBits = -15;
 constexpr int kMemLevel = 9;
+// Deflate looks back this far at most: a band is given as much of the filtered rows before it
+// as its dictionary, so it compresses as if the stream had not been cut.
+constexpr size_t kWindowBytes = 32 * 1024;
 // Rows are filtered a strip at a time so the filtered bytes are still in cache for deflate.
 constexpr size_t kStripBytes = 64 * 1024;
-// Bands are small enough to share out evenly, large enough that their extra block headers
-// cost nothing that shows.
-constexpr size_t kBandBytes = 64 * 1024;
 constexpr size_t kDeflateSlack = 64;
 
 // One thread's deflate stream and scratch rows, reused from band to band.
@@ -43,7 +43,7 @@ class BandWorker {
     BandWorker& operator=(const BandWorker&) = delete;
 
     void encode(Band& band) {
-        if (!ready_ || deflateReset(&z_) != Z_OK) return;
+        if (!ready_ || deflateReset(&z_) != Z_OK || !presetDictionary(band.firstRow)) return;
         band.rawBytes = (band.endRow - band.firstRow) * (rowBytes_ + 1);
         size_t capacity = deflateBound(&z_, uLong(band.rawBytes)) + kDeflateSlack;
         band.deflated.reset(new uint8_t[capacity]);
@@ -82,6 +82,24 @@ class BandWorker {
     }
 
   private:
+    // The filtered rows just before `firstRow`, as far as the window reaches.
+    bool presetDictionary(size_t firstRow) {
+        if (firstRow == 0) return true;
+        const size_t filteredRow = rowBytes_ + 1;
+        const size_t rows = std::min(firstRow, (kWindowBytes + filteredRow - 1) / filteredRow);
+        dictionary_.resize(rows * filteredRow);
+        const size_t first = firstRow - rows;
+        const uint8_t* prev = first == 0 ? zeroRow_.data() : rowAt(first - 1);
+        for (size_t r = 0; r < rows; ++r) {
+            const uint8_t* row = rowAt(first + r);
+            filterRow(filter_, row, prev, rowBytes_, channels_, &dictionary_[r * filteredRow]);
+            prev = row;
+        }
+        const size_t used = std::min(kWindowBytes, dictionary_.size());
+        return deflateSetDictionary(&z_, dictionary_.data() + dictionary_.size() - used,
+                                    uInt(used)) == Z_OK;
+    }
+
     static void grow(Band& band, size_t& capacity) {
         std::unique_ptr<uint8_t[]> bigger(new uint8_t[capacity * 2]);
         std::copy_n(band.deflated.get(), capacity, bigger.get());
@@ -103,7 +121,7 @@ class BandWorker {
     size_t channels_;
     Filter filter_;
     size_t rowBytes_, rowsPerStrip_;
-    std::vector<uint8_t> strip_, packed_, zeroRow_;
+    std::vector<uint8_t> strip_, packed_, zeroRow_, dictionary_;
     z_stream z_{};
     bool ready_ = false;
 };
@@ -130,14 +148,19 @@ class BandQueue {
     std::atomic<size_t> taken_{0};
 };
 
-std::vector<Band> splitIntoBands(const Image& image, size_t channels) {
+// One band per thread, each at least `minBandBytes` of filtered rows: below that a thread's
+// start and its band's block headers cost more than it saves.
+std::vector<Band> splitIntoBands(const Image& image, size_t channels,
+                                 const EncodeSettings& settings) {
     const size_t height = size_t(image.height);
-    const size_t rowBytes = size_t(image.width) * channels + 1;
-    const size_t rowsPerBand = std::max<size_t>(1, kBandBytes / rowBytes);
-    std::vector<Band> bands((height + rowsPerBand - 1) / rowsPerBand);
-    for (size_t i = 0; i < bands.size(); ++i) {
-        bands[i].firstRow = i * rowsPerBand;
-        bands[i].endRow = std::min(height, (i + 1) * rowsPerBand);
+    const size_t filteredBytes = height * (size_t(image.width) * channels + 1);
+    const size_t worthwhile = filteredBytes / std::max<size_t>(1, settings.minBandBytes);
+    const size_t count = std::clamp<size_t>(
+        std::min(worthwhile, size_t(std::max(1, settings.maxThreads))), 1, height);
+    std::vector<Band> bands(count);
+    for (size_t i = 0; i < count; ++i) {
+        bands[i].firstRow = height * i / count;
+        bands[i].endRow = height * (i + 1) / count;
     }
     bands.back().last = true;
     return bands;
@@ -148,8 +171,8 @@ std::vector<Band> splitIntoBands(const Image& image, size_t channels) {
 bool deflateInBands(const Image& image, Channels channels, const EncodeSettings& settings,
                     std::vector<Band>& bands) {
     const size_t bpp = size_t(channels);
-    bands = splitIntoBands(image, bpp);
-    int threads = std::clamp(settings.maxThreads, 1, int(bands.size()));
+    bands = splitIntoBands(image, bpp, settings);
+    const int threads = int(bands.size());
     BandQueue queue(image, bpp, settings, bands);
     if (threads == 1)
         queue.work();

@@ -1,7 +1,8 @@
 #pragma once
 // The filtered rows of a picture deflated as one zlib stream, in bands of rows that several
-// threads compress side by side. Each band is raw deflate ended by a sync flush (the last by
-// the final block), so the bands join byte to byte.
+// threads compress side by side, as many as the picture's size makes worth it. Each band is
+// raw deflate ended by a sync flush (the last by the final block), so the bands join byte to
+// byte, and starts from the rows before it as its dictionary, so a cut costs next to nothing.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -26,6 +26,9 @@ constexpr size_t kSourceChannels = 4;
 constexpr uint8_t kZlibHeader[] = {0x78, 0x01};
 constexpr size_t kAdlerBytes = 4;
 constexpr int kDefaultMaxThreads = 12;
+// Work enough for a thread (two milliseconds of a flat frame) to be worth its start and its
+// share of the cache; a 1024 x 768 frame goes on two or three threads.
+constexpr size_t kDefaultMinBandBytes = 1024 * 1024;
 
 void putU32(uint8_t* out, uint32_t v) {
     out[0] = uint8_t(v >> 24);
@@ -70,7 +73,8 @@ uint8_t* writeImageData(uint8_t* at, const std::vector<Band>& bands, size_t stre
 
 EncodeSettings fastSettings() {
     int hardware = int(std::thread::hardware_concurrency());
-    return {1, Z_RLE, Filter::kPaeth, std::clamp(hardware, 1, kDefaultMaxThreads)};
+    return {1, Z_RLE, Filter::kPaeth, std::clamp(hardware, 1, kDefaultMaxThreads),
+            kDefaultMinBandBytes};
 }
 
 std::string writePng(const Image& image, Channels channels, const EncodeSettings& settings) {

@@ -1,6 +1,7 @@
 #pragma once
-// Our own PNG writer, tuned for speed over size: one cheap filter, run-length deflate, and the
-// rows split into bands that are deflated side by side on several threads.
+// Our own PNG writer, tuned for speed over size: one cheap filter, run-length deflate, and a
+// large picture's rows split into bands that are deflated side by side on several threads.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,9 @@ struct EncodeSettings {
     int strategy;  // a zlib Z_* strategy
     Filter filter;
     int maxThreads;
+    // A picture is split into bands, one per thread, only as far as each gets this many bytes
+    // of filtered rows.
+    size_t minBandBytes;
 };
 
 EncodeSettings fastSettings();

@@ -12,6 +12,7 @@ namespace {
 
 constexpr engine::Vec2 kWindowCentre{512, 384};  // where the engine puts a menu
 constexpr const char* kBackground = "Hair-Cut-Bg.png";
+constexpr const char* kOpenDesignKey = "OpenDesign";
 constexpr int kMenuZ = 5, kStrandZ = 6;
 
 // The top items, design points; bath and dress-up grow by this on both axes.
@@ -193,6 +194,14 @@ void SalonScene::method_paint() {
     engine::log("design");
     for (const auto& item : menu->getChildren())
         item->setVisible(false);
-    takeScreenSnapshot(*this, false);
-    leaveWithPageTurn(Design::scene);
+    // The picture scene reads the file: it is built at the next frame, once the file is
+    // whole, so the press itself holds the game only for drawing and reading the pixels.
+    paintedPicture_ = startScreenSnapshot(*this, false);
+    scheduleOnce(
+        kOpenDesignKey,
+        [this](float) {
+            paintedPicture_.finish();
+            leaveWithPageTurn(Design::scene);
+        },
+        0);
 }

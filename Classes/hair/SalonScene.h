@@ -14,6 +14,7 @@
 #include "engine/Action.h"
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
+#include "engine/PendingSave.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "hair/SalonLayout.h"
@@ -77,6 +78,8 @@ class SalonScene : public PlayScreen {
     std::shared_ptr<engine::Texture> fallingStrandPicture;
 
   private:
+    engine::PendingSave paintedPicture_;  // written in the background for the picture scene
+
     void buildMenu();
     void buildAccessories();
     std::shared_ptr<engine::Sprite> addSprite(const SalonSprite& row);

@@ -5,6 +5,7 @@
 
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
+#include "engine/PendingSave.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "menus/MenuScreen.h"
@@ -41,6 +42,7 @@ class HelloWorld : public ScreenClass<HelloWorld, MenuScreen> {
     void closePanel();
     void switchSound();
     void share();
+    void handOverShare();
 
     std::shared_ptr<engine::Sprite> background_, play_;
     std::shared_ptr<engine::Menu> moreMenu_;
@@ -48,6 +50,7 @@ class HelloWorld : public ScreenClass<HelloWorld, MenuScreen> {
 
     std::shared_ptr<engine::MenuItemImage> settingsButton_, soundButton_, shareButton_;
     std::shared_ptr<engine::Menu> panelMenu_;
+    engine::PendingSave sharedPicture_;  // written in the background, then handed to the host
     int32_t panelOpen_ = 0;
     engine::EffectHandle lastPanelEffect_ = 0;
     float px_ = 1, py_ = 1;  // the panel's factors

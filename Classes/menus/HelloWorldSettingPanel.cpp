@@ -36,6 +36,7 @@ constexpr float kShareBackgroundStretch = 1.3f;
 constexpr engine::Vec2 kOffScreen{100000000, 100000000};
 
 const char* const kEnabledPanelKey = "EnabledPanel";
+const char* const kHandOverShareKey = "HandOverShare";
 
 }  // namespace
 
@@ -168,13 +169,19 @@ void HelloWorld::share() {
     background_->setScaleY(space_.sy * kShareBackgroundStretch);
     play_->setPosition(space_.point(kOffScreen));
     HideSettingPanel();
-    engine::PendingSave snapshot = startScreenSnapshot(*this, true);
+    sharedPicture_ = startScreenSnapshot(*this, true);
     // Undone while the picture is written: none of it is seen by the host or the trace.
     ShowSettingPanel();
     play_->setPosition(playPoint());
     background_->setScaleY(space_.sy);
-    // The share sheet reads the file: it is handed over once the file is whole, within the press.
-    const bool saved = snapshot.finish();
+    // The share sheet reads the file: it is handed over at the next frame, once the file is
+    // whole, so the press itself holds the game only for drawing and reading the pixels.
+    scheduleOnce(
+        kHandOverShareKey, [this](float) { handOverShare(); }, 0);
+}
+
+void HelloWorld::handOverShare() {
+    const bool saved = sharedPicture_.finish();
     // A picture that was not written is not handed to the share sheet.
     if (saved)
         engine::log("Image Captured Successfully");

@@ -191,6 +191,8 @@ TEST_P(SalonTest, ThePaintButtonsSnapshotShowsNoTopButtonAndThePageTurnsToThePic
         EXPECT_EQ(pixel(shot.image, item), bare) << item.x;
     EXPECT_NE(pixel(shot.image, kToolPoints[0]), bare) << "the comb shows";
     frames(1);
+    EXPECT_FALSE(engine::Director::instance().isInTransition()) << "the file is written first";
+    frames(1);
     EXPECT_TRUE(engine::Director::instance().isInTransition());
     seconds(0.6f);
     EXPECT_EQ(runningLayer(), "Design");

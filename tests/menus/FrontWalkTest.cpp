@@ -48,13 +48,14 @@ TEST(FrontWalk, TraceShowsTheWalkInOrder) {
           "store flush ok", "store set Ad_Gravity_Bottom bool true", "store flush ok",
           "host hideMore", "music play Mainscreen.mp3 loop=1", "host mainScreenTrue",
           "host showMore", "host sendScreen Velmora_HelloWorld",
-          "effect play other button.mp3 loop=0 handle=1", "host hideMore",
-          "effect play other button.mp3 loop=0 handle=2"})
+          "effect play other button.mp3 loop=0 handle=1", "host hideMore"})
         frameOf(lines, at, text);
-    const long shared = frameOf(lines, at, "snapshot Image_Save.png 1024x768 alpha=1 ok");
-    EXPECT_EQ(frameOf(lines, at, "host SaveImageAndroidJNI Image_Save.png"), shared);
+    const long pressed = frameOf(lines, at, "effect play other button.mp3 loop=0 handle=2");
+    // The picture is written in the background and handed over at the next frame.
+    EXPECT_EQ(frameOf(lines, at, "snapshot Image_Save.png 1024x768 alpha=1 ok"), pressed + 1);
+    EXPECT_EQ(frameOf(lines, at, "host SaveImageAndroidJNI Image_Save.png"), pressed + 1);
     // Half a second: what happens in the 30th frame after the press shows 30 more.
-    EXPECT_EQ(frameOf(lines, at, "host showMore"), shared + 30);
+    EXPECT_EQ(frameOf(lines, at, "host showMore"), pressed + 30);
     const long asked = frameOf(lines, at, "scene level_sel page-turn");
     EXPECT_EQ(frameOf(lines, at, "scene ready level_sel"), asked + 30);
 }

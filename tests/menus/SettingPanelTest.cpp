@@ -225,13 +225,16 @@ TEST_F(SettingPanel, SharingTwiceReplacesThePictureAndLocksTheMenuForTwoSeconds)
         const size_t callsBefore = hostCalls.size();
         const int moreBefore = hostCallCount("showMore");
         press(share());
+        EXPECT_EQ(std::vector<std::string>(hostCalls.begin() + long(callsBefore), hostCalls.end()),
+                  (std::vector<std::string>{"hideMore"}));
+        frames(1);  // handed over once written
         const engine::ImageResult saved = engine::loadPng(snapshotPath());
         ASSERT_TRUE(saved.ok) << saved.error;
         EXPECT_EQ(saved.image.width, 1024);
         EXPECT_EQ(saved.image.height, 768);
         EXPECT_EQ(std::vector<std::string>(hostCalls.begin() + long(callsBefore), hostCalls.end()),
                   (std::vector<std::string>{"hideMore", "SaveImageAndroidJNI Image_Save.png"}));
-        frames(kMoreReturnFrames - 1);
+        frames(kMoreReturnFrames - 2);
         EXPECT_EQ(hostCallCount("showMore"), moreBefore);
         frames(1);
         EXPECT_EQ(hostCallCount("showMore"), moreBefore + 1);
@@ -248,30 +251,38 @@ TEST_F(SettingPanel, SharingTwiceReplacesThePictureAndLocksTheMenuForTwoSeconds)
 }
 
 // What the host, the audio, the texture cache and the log see of one share press, in order:
-// everything happens within the press.
-TEST(SharePress, RunsItsStepsInOrderWithinThePress) {
+// the press draws and reads the picture; the next frame, once it is written, hands it over.
+TEST(SharePress, RunsItsStepsInOrderAndHandsThePictureOverAtTheNextFrame) {
     const replay_testing::RunOutput out = replay_testing::runCommand(
         "frames 1\n"
         "tap 538 203\n"  // the splash's play picture
         "frames 1\n"
         "tap 80 690\n"  // the settings button
         "wait 1.1\n"
-        "tap 243 690\n");  // share, the rightmost of the three
+        "tap 243 690\n"  // share, the rightmost of the three
+        "frames 1\n");
     ASSERT_EQ(out.status, 0) << out.errors;
     std::vector<std::string> lines;
     std::istringstream trace(out.trace);
     for (std::string line; std::getline(trace, line);)
         lines.push_back(line);
     ASSERT_FALSE(lines.empty());
-    const std::string pressFrame = lines.back().substr(0, lines.back().find(' ') + 1);
-    std::vector<std::string> press;
-    for (const std::string& line : lines)
-        if (line.starts_with(pressFrame)) press.push_back(line.substr(pressFrame.size()));
-    EXPECT_EQ(press,
-              (std::vector<std::string>{
-                  "host hideMore", "effect play other button.mp3 loop=0 handle=2",
-                  "textures remove-all", "snapshot Image_Save.png 1024x768 alpha=1 ok",
-                  "log Image Captured Successfully", "host SaveImageAndroidJNI Image_Save.png"}));
+    const long lastFrame = std::stol(lines.back());
+    const auto linesOfFrame = [&](long frame) {
+        const std::string prefix = std::to_string(frame) + " ";
+        std::vector<std::string> of;
+        for (const std::string& line : lines)
+            if (line.starts_with(prefix)) of.push_back(line.substr(prefix.size()));
+        return of;
+    };
+    EXPECT_EQ(
+        linesOfFrame(lastFrame - 1),
+        (std::vector<std::string>{"host hideMore", "effect play other button.mp3 loop=0 handle=2",
+                                  "textures remove-all"}));
+    EXPECT_EQ(linesOfFrame(lastFrame),
+              (std::vector<std::string>{"snapshot Image_Save.png 1024x768 alpha=1 ok",
+                                        "log Image Captured Successfully",
+                                        "host SaveImageAndroidJNI Image_Save.png"}));
 }
 
 // The share sheet reads the file as soon as it is called: by then the whole new picture is
@@ -288,6 +299,7 @@ TEST_F(SettingPanel, TheShareSheetIsCalledOnlyOnceTheNewPictureIsWhole) {
     {
         engine::ScopedFileCalls slow(testing_support::slowFileCalls());
         press(share());
+        frames(1);
     }
     ASSERT_EQ(seenByTheHost.size(), 1u) << "the share sheet is called once";
     ASSERT_TRUE(seenByTheHost[0].ok) << seenByTheHost[0].error;
@@ -305,6 +317,7 @@ TEST_F(SettingPanel, APictureThatCannotBeWrittenIsNeitherCalledCapturedNorShared
     hostCalls.clear();
     logLines.clear();
     press(share());
+    frames(1);
     EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "Image Captured Successfully"), 0);
     EXPECT_NE(std::find(logLines.begin(), logLines.end(),
                         "Image capture failed: " + snapshotPath() + " was not written"),

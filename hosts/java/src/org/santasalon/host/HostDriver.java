@@ -159,6 +159,7 @@ public final class HostDriver {
         expectCalls("opening the settings panel calls nothing");
 
         tap(SHARE_BUTTON);
+        frames(1);  // the snapshot is handed over once written, at the next frame
         expectCalls("share hides the more button and hands over the snapshot", "hideMore",
                 "SaveImageAndroidJNI:" + SNAPSHOT);
         check("the snapshot lies in the host's writable folder when it is handed over",

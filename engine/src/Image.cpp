@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "engine/BackgroundWrites.h"
 #include "engine/FileCalls.h"
@@ -19,6 +20,10 @@ constexpr png_uint_32 kMaxSide = 16384;
 constexpr size_t kMaxPixels = size_t(8192) * 8192;
 constexpr int kRgbaChannels = 4;
 constexpr size_t kSignatureBytes = 8;
+// The signature, then the first chunk, which must be IHDR: its length, type, width and height.
+constexpr size_t kIhdrLengthAt = 8, kIhdrTypeAt = 12, kWidthAt = 16, kHeightAt = 20;
+constexpr size_t kHeaderBytes = 24;
+constexpr uint32_t kIhdrLength = 13;
 
 // What libpng's callbacks share with the decoder. Plain data only: libpng leaves by longjmp.
 struct ReadContext {
@@ -74,6 +79,10 @@ bool readRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
+uint32_t bigEndian(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+}
+
 ImageResult failed(std::string why) {
     ImageResult result;
     result.error = std::move(why);
@@ -124,6 +133,21 @@ ImageResult loadPng(const std::string& path) {
     ImageResult result = decodePng(std::vector<uint8_t>(file->begin(), file->end()));
     if (!result.ok) result.error = path + ": " + result.error;
     return result;
+}
+
+std::optional<PictureSize> readPngSize(const std::string& path) {
+    uint8_t header[kHeaderBytes];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes)) return std::nullopt;
+    if (png_sig_cmp(header, 0, kSignatureBytes) != 0) return std::nullopt;
+    if (bigEndian(header + kIhdrLengthAt) != kIhdrLength ||
+        std::memcmp(header + kIhdrTypeAt, "IHDR", 4) != 0)
+        return std::nullopt;
+    const uint32_t width = bigEndian(header + kWidthAt), height = bigEndian(header + kHeightAt);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+        size_t(width) * height > kMaxPixels)
+        return std::nullopt;
+    return PictureSize{int(width), int(height)};
 }
 
 std::string encodePng(const Image& image, bool keepAlpha) {

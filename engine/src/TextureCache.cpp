@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "AtlasPages.h"
+#include "DecodePool.h"
+#include "PictureBatch.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "gl/LiveTextures.h"
@@ -15,13 +18,18 @@ constexpr int kPlaceholderCell = 8;
 }  // namespace
 
 Image placeholderImage() {
+    return placeholderImage(kPlaceholderSize, kPlaceholderSize);
+}
+
+Image placeholderImage(int width, int height) {
     Image image;
-    image.width = image.height = kPlaceholderSize;
-    image.rgba.resize(size_t(kPlaceholderSize) * kPlaceholderSize * 4);
-    for (int y = 0; y < kPlaceholderSize; ++y)
-        for (int x = 0; x < kPlaceholderSize; ++x) {
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(size_t(width) * size_t(height) * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
             bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
-            uint8_t* p = &image.rgba[size_t(y * kPlaceholderSize + x) * 4];
+            uint8_t* p = &image.rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
             p[0] = 255;
             p[1] = magenta ? 0 : 255;
             p[2] = 255;
@@ -35,12 +43,24 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
+TextureCache::TextureCache() : batch_(std::make_shared<PictureBatch>(DecodePool::shared())) {}
+
+TextureCache::~TextureCache() = default;
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& fileName) {
     auto it = textures_.find(fileName);
     if (it != textures_.end()) return it->second;
     std::string path = FileUtils::instance().fullPathForFilename(fileName);
-    ImageResult loaded = loadPng(path);
     std::shared_ptr<Texture> texture;
+    if (std::optional<PictureSize> size = readPngSize(path)) {
+        texture = Texture::pending(size->width, size->height, fileName, batch_);
+        texture->setFilePath(path);
+        batch_->add(texture, path);
+        textures_.emplace(fileName, texture);
+        return texture;
+    }
+    // The whole load, for its reason (and for a header this reader does not take).
+    ImageResult loaded = loadPng(path);
     if (loaded.ok) {
         texture = Texture::fromImage(loaded.image, fileName);
         texture->setFilePath(path);
@@ -55,6 +75,10 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& fileName) {
     }
     textures_.emplace(fileName, texture);
     return texture;
+}
+
+void TextureCache::commitPending() {
+    batch_->commit();
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -75,6 +99,7 @@ void TextureCache::removeAllTextures() {
 void TextureCache::reset() {
     textures_.clear();
     reportedMissing_.clear();
+    batch_->forgetReported();
 }
 
 void TextureCache::reloadLiveTextures() {
@@ -93,8 +118,9 @@ void TextureCache::reloadLiveTextures() {
                 t->upload(placeholderImage());
             }
         }
-        // Render targets restore their own content.
+        // Atlas pages are made again below; render targets restore their own content.
     }
+    rebuildAtlasPages(DecodePool::shared());
 }
 
 }  // namespace engine

@@ -97,8 +97,9 @@ TEST_F(TextureCacheTest, CountsTheTexturesThatOnlyItHolds) {
 
 TEST_F(TextureCacheTest, TextureMemoryCountsEveryLiveTextureAndItsPixels) {
     const engine::TextureMemory before = engine::textureMemory();
-    auto wide = cache.addImage("wide.png");
-    auto tall = cache.addImage("tall.png");
+    // Textures of their own: the cache's pictures share atlas pages (see TextureAtlasTests).
+    auto wide = engine::Texture::fromImage(flatImage(4, 2, 255), "wide");
+    auto tall = engine::Texture::fromImage(flatImage(3, 5, 0), "tall");
     auto part = engine::Texture::region(wide, 0, 0, 2, 2, "part");
     const engine::TextureMemory held = engine::textureMemory();
     EXPECT_EQ(held.textures, before.textures + 2) << "a region owns no storage";

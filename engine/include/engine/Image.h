@@ -2,6 +2,7 @@
 // An RGBA8 picture in memory, top row first, and its PNG form.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct ImageResult {
 // Reads a PNG file of any colour type and depth into RGBA8. Never aborts on a bad file.
 [[nodiscard]] ImageResult loadPng(const std::string& path);
 [[nodiscard]] ImageResult decodePng(const std::vector<uint8_t>& bytes);
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+// The width and height from a PNG file's header alone (its first bytes), within the sizes that
+// loadPng accepts; nothing when the file is missing or its header is not a PNG header.
+[[nodiscard]] std::optional<PictureSize> readPngSize(const std::string& path);
 
 // PNG bytes of the picture: RGBA when keepAlpha, otherwise RGB (alpha dropped).
 std::string encodePng(const Image& image, bool keepAlpha);

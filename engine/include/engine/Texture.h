@@ -1,7 +1,9 @@
 #pragma once
 // A picture on the GPU, or a sub-rectangle of one (an atlas page), with its own texture
 // coordinates. Every live texture is known to the renderer so that it can be re-uploaded when
-// the GL context is lost and re-created.
+// the GL context is lost and re-created. A pending texture knows only its size until the
+// batch of pictures it waits in is committed, which the first use of its GL name or texture
+// coordinates does.
 #include <memory>
 #include <string>
 
@@ -10,15 +12,23 @@
 
 namespace engine {
 
+class PictureBatch;
+
 class Texture : public std::enable_shared_from_this<Texture> {
   public:
     // Uploads the picture. `source` names where it came from (file name or a description).
     static std::shared_ptr<Texture> fromImage(const Image& image, std::string source);
     // A texture of the given size with no picture, for render targets.
     static std::shared_ptr<Texture> blank(int width, int height, std::string source);
+    // Storage for pictures uploaded in parts (an atlas page), the top row first like fromImage.
+    static std::shared_ptr<Texture> storage(int width, int height, std::string source);
     // A sub-rectangle (in pixels, top-left origin) of a larger texture.
     static std::shared_ptr<Texture> region(std::shared_ptr<Texture> page, int x, int y, int w,
                                            int h, std::string source);
+    static std::shared_ptr<Texture> pending(int width, int height, std::string source,
+                                            std::shared_ptr<PictureBatch> batch);
+    // The largest edge the GL takes.
+    static int maxEdge();
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -30,10 +40,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
     const std::string& source() const { return source_; }
     // Texture coordinates of the region: left, bottom, right, top. GL's image rows are uploaded
     // top row first, so v grows downward in the picture.
-    float u0() const { return u0_; }
-    float v0() const { return v0_; }
-    float u1() const { return u1_; }
-    float v1() const { return v1_; }
+    float u0() const { return settled().u0_; }
+    float v0() const { return settled().v0_; }
+    float u1() const { return settled().u1_; }
+    float v1() const { return settled().v1_; }
 
     // The GL name to bind (the page's for a region). 0 before the first upload.
     unsigned glName() const;
@@ -43,7 +53,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
     void forgetGLName();
     void upload(const Image& image);
     void allocate(int width, int height);
+    // The picture into the texture's pixels from (x, y), top-left origin.
+    void uploadPart(const Image& image, int x, int y);
     bool isRegion() const { return page_ != nullptr; }
+    bool isPending() const { return batch_ != nullptr; }
+    // What a commit makes of a pending texture: a region of `page` at (x, y), or a texture of
+    // its own with that picture.
+    void settleOnPage(std::shared_ptr<Texture> page, int x, int y);
+    void settleAlone(const Image& image);
     // Kept for textures that no file can give back (generated pictures).
     const Image* retainedImage() const { return retained_.get(); }
     void retainImage(const Image& image) { retained_ = std::make_unique<Image>(image); }
@@ -53,12 +70,19 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   private:
     Texture() = default;
+    const Texture& settled() const {
+        if (batch_) commitBatch();
+        return *this;
+    }
+    void commitBatch() const;
+    void placeIn(const Texture& page, int x, int y);
     unsigned name_ = 0;
     int width_ = 0, height_ = 0;
     float u0_ = 0, v0_ = 1, u1_ = 1, v1_ = 0;
     std::string source_, filePath_;
     std::shared_ptr<Texture> page_;
     std::unique_ptr<Image> retained_;
+    std::shared_ptr<PictureBatch> batch_;
 };
 
 }  // namespace engine

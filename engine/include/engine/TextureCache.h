@@ -10,13 +10,24 @@
 
 namespace engine {
 
+class PictureBatch;
+
 class TextureCache {
   public:
     static TextureCache& instance();
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture for that file. A missing or unreadable file gives a visible placeholder,
-    // kept under that name; each such name is logged once in the cache's life.
+    // The texture for that file, of the size its header gives. Its pixels are decoded on the
+    // decode pool and packed with the other pictures asked for since the last commit onto atlas
+    // pages; until then it is pending (see Texture). A missing or unreadable file gives a visible
+    // placeholder at once, kept under that name; a file whose pixels fail to decode shows a
+    // placeholder of its size from the commit on; each such name is logged once.
     std::shared_ptr<Texture> addImage(const std::string& fileName);
+    // Waits for the pending pictures and puts them on the GPU (the director does before drawing).
+    void commitPending();
     bool contains(const std::string& fileName) const { return textures_.count(fileName) != 0; }
     size_t size() const { return textures_.size(); }
 
@@ -35,16 +46,19 @@ class TextureCache {
     void setHook(std::function<void(const std::string& what)> hook) { hook_ = std::move(hook); }
 
     // After the GL context was lost and re-created: upload every live texture again (from its
-    // file or kept picture) under a new name.
+    // file or kept picture) under a new name, each atlas page made again from its files.
     static void reloadLiveTextures();
 
   private:
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::function<void(const std::string&)> hook_;
     std::set<std::string> reportedMissing_;
+    std::shared_ptr<PictureBatch> batch_;
 };
 
-// The picture a missing file shows: a magenta and white checkerboard.
+// The picture a missing file shows: a magenta and white checkerboard; of a given size for a
+// file whose header told its size.
 Image placeholderImage();
+Image placeholderImage(int width, int height);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "LiveTextures.h"
+#include "PictureBatch.h"
 #include "gl/GlCheck.h"
 
 namespace engine {
@@ -57,20 +58,66 @@ std::shared_ptr<Texture> Texture::blank(int width, int height, std::string sourc
     return t;
 }
 
+std::shared_ptr<Texture> Texture::storage(int width, int height, std::string source) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->source_ = std::move(source);
+    t->allocate(width, height);
+    track(t.get());
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::region(std::shared_ptr<Texture> page, int x, int y, int w, int h,
                                          std::string source) {
     std::shared_ptr<Texture> t(new Texture());
     t->source_ = std::move(source);
     t->width_ = w;
     t->height_ = h;
-    float pw = float(page->width_), ph = float(page->height_);
-    t->u0_ = page->u0_ + (page->u1_ - page->u0_) * float(x) / pw;
-    t->u1_ = page->u0_ + (page->u1_ - page->u0_) * float(x + w) / pw;
-    // Rows counted from the picture's top, which sits at the page's v1 edge.
-    t->v1_ = page->v1_ + (page->v0_ - page->v1_) * float(y) / ph;
-    t->v0_ = page->v1_ + (page->v0_ - page->v1_) * float(y + h) / ph;
+    t->placeIn(page->settled(), x, y);
     t->page_ = std::move(page);
     return t;
+}
+
+std::shared_ptr<Texture> Texture::pending(int width, int height, std::string source,
+                                          std::shared_ptr<PictureBatch> batch) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->source_ = std::move(source);
+    t->width_ = width;
+    t->height_ = height;
+    t->batch_ = std::move(batch);
+    return t;
+}
+
+int Texture::maxEdge() {
+    GLint edge = 0;
+    GL_CHECKED(glGetIntegerv(GL_MAX_TEXTURE_SIZE, &edge));
+    return int(edge);
+}
+
+void Texture::placeIn(const Texture& page, int x, int y) {
+    float pw = float(page.width_), ph = float(page.height_);
+    u0_ = page.u0_ + (page.u1_ - page.u0_) * float(x) / pw;
+    u1_ = page.u0_ + (page.u1_ - page.u0_) * float(x + width_) / pw;
+    // Rows counted from the picture's top, which sits at the page's v1 edge.
+    v1_ = page.v1_ + (page.v0_ - page.v1_) * float(y) / ph;
+    v0_ = page.v1_ + (page.v0_ - page.v1_) * float(y + height_) / ph;
+}
+
+void Texture::commitBatch() const {
+    // Held here: the commit lets go of the batch in every texture it settles, this one too.
+    std::shared_ptr<PictureBatch> batch = batch_;
+    batch->commit();
+}
+
+void Texture::settleOnPage(std::shared_ptr<Texture> page, int x, int y) {
+    placeIn(*page, x, y);
+    page_ = std::move(page);
+    batch_.reset();
+}
+
+void Texture::settleAlone(const Image& image) {
+    upload(image);
+    track(this);
+    batch_.reset();
 }
 
 Texture::~Texture() {
@@ -84,7 +131,8 @@ Texture::~Texture() {
 }
 
 unsigned Texture::glName() const {
-    return page_ ? page_->glName() : name_;
+    const Texture& t = settled();
+    return t.page_ ? t.page_->glName() : t.name_;
 }
 
 void Texture::forgetGLName() {
@@ -98,6 +146,12 @@ void Texture::upload(const Image& image) {
     height_ = image.height;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
+}
+
+void Texture::uploadPart(const Image& image, int x, int y) {
+    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, name_));
+    GL_CHECKED(glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA,
+                               GL_UNSIGNED_BYTE, image.rgba.data()));
 }
 
 void Texture::allocate(int width, int height) {

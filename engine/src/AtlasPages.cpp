@@ -1,0 +1,115 @@
+#include "AtlasPages.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Texture.h"
+#include "engine/TextureCache.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kChannels = 4;
+
+struct LivePage {
+    std::weak_ptr<Texture> texture;
+    AtlasPageRecipe recipe;
+};
+
+std::vector<LivePage>& livePages() {
+    static std::vector<LivePage> pages;
+    return pages;
+}
+
+void forgetDeadPages() {
+    std::erase_if(livePages(), [](const LivePage& p) { return p.texture.expired(); });
+}
+
+const uint8_t* pixel(const Image& image, int x, int y) {
+    return &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * kChannels];
+}
+
+// A border strip: `length` pixels read from `from` onwards in steps of `step` pixels, each
+// repeated across the border's thickness (rows for a top or bottom strip, columns for a side).
+Image strip(const Image& picture, int fromX, int fromY, int stepX, int stepY, int length,
+            bool across) {
+    Image s;
+    s.width = across ? length : kAtlasPadding;
+    s.height = across ? kAtlasPadding : length;
+    s.rgba.resize(size_t(s.width) * size_t(s.height) * kChannels);
+    for (int i = 0; i < length; ++i) {
+        const int x = std::clamp(fromX + i * stepX, 0, picture.width - 1);
+        const int y = std::clamp(fromY + i * stepY, 0, picture.height - 1);
+        for (int t = 0; t < kAtlasPadding; ++t) {
+            const int sx = across ? i : t, sy = across ? t : i;
+            std::memcpy(&s.rgba[(size_t(sy) * size_t(s.width) + size_t(sx)) * kChannels],
+                        pixel(picture, x, y), kChannels);
+        }
+    }
+    return s;
+}
+
+// The picture and its border, extruded from its edge pixels (corners from its corners).
+void upload(Texture& page, const AtlasMember& member, const Image& picture) {
+    const int x = member.x, y = member.y, w = picture.width, h = picture.height;
+    const int p = kAtlasPadding;
+    page.uploadPart(picture, x, y);
+    page.uploadPart(strip(picture, -p, 0, 1, 0, w + 2 * p, true), x - p, y - p);
+    page.uploadPart(strip(picture, -p, h - 1, 1, 0, w + 2 * p, true), x - p, y + h);
+    page.uploadPart(strip(picture, 0, 0, 0, 1, h, false), x - p, y);
+    page.uploadPart(strip(picture, w - 1, 0, 0, 1, h, false), x + w, y);
+}
+
+}  // namespace
+
+const Image& memberPicture(const AtlasMember& member, const ImageResult& decoded, Image& spare) {
+    if (decoded.ok && decoded.image.width == member.size.width &&
+        decoded.image.height == member.size.height)
+        return decoded.image;
+    spare = placeholderImage(member.size.width, member.size.height);
+    return spare;
+}
+
+void placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
+                    const std::function<void(const DecodePool::Job&)>& failed) {
+    std::vector<std::shared_ptr<DecodePool::Job>> unfinished;
+    for (const PagePlacement& placement : placements)
+        unfinished.push_back(placement.job);
+    while (!unfinished.empty()) {
+        std::shared_ptr<DecodePool::Job> job = pool.next(unfinished);
+        auto placement = std::find_if(placements.begin(), placements.end(),
+                                      [&](const PagePlacement& p) { return p.job == job; });
+        Image spare;
+        const Image& picture = memberPicture(placement->member, job->result, spare);
+        if (&picture == &spare) failed(*job);
+        upload(*placement->page, placement->member, picture);
+        // Its pixels are on the GPU now: no need to hold them until the last upload.
+        job->result.image = Image{};
+    }
+}
+
+void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe recipe) {
+    forgetDeadPages();
+    livePages().push_back({page, std::move(recipe)});
+}
+
+void rebuildAtlasPages(DecodePool& pool) {
+    forgetDeadPages();
+    // Every page's decodes queued first, so that the pool works on all of them at once.
+    std::vector<PagePlacement> placements;
+    std::vector<std::shared_ptr<Texture>> held;
+    for (const LivePage& live : livePages()) {
+        std::shared_ptr<Texture>& page = held.emplace_back(live.texture.lock());
+        page->allocate(live.recipe.size.width, live.recipe.size.height);
+        for (const AtlasMember& member : live.recipe.members)
+            placements.push_back(
+                {page.get(), member,
+                 pool.decode(member.path, size_t(member.size.width) * size_t(member.size.height))});
+    }
+    placeAsDecoded(pool, std::move(placements), [](const DecodePool::Job& job) {
+        log("texture cache: cannot reload '%s'", job.path.c_str());
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Atlas pages: what each is made of, its pictures uploaded into place as their decodes finish,
+// and every live page made again after a context loss.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DecodePool.h"
+#include "engine/Image.h"
+
+namespace engine {
+
+class Texture;
+
+// Each picture's border on a page, filled with its edge pixels: linear filtering at a
+// picture's edge reads one pixel beyond it, which must look as clamping its own texture would.
+inline constexpr int kAtlasPadding = 1;
+// The page edge where the GL allows it: a screen-sized picture and many small ones a page.
+inline constexpr int kAtlasPageEdge = 2048;
+
+struct AtlasMember {
+    std::string path;  // the file it is decoded from
+    int x = 0, y = 0;  // its top-left pixel on the page
+    PictureSize size;
+};
+
+struct AtlasPageRecipe {
+    PictureSize size;
+    std::vector<AtlasMember> members;
+};
+
+// The member's picture from a decode: a placeholder of the member's size when the decode failed
+// or gave another size (the file changed).
+const Image& memberPicture(const AtlasMember& member, const ImageResult& decoded, Image& spare);
+
+// One picture on its way onto a page.
+struct PagePlacement {
+    Texture* page;
+    AtlasMember member;
+    std::shared_ptr<DecodePool::Job> job;
+};
+// Uploads each picture, with its border, into its place as soon as its decode is done, so the
+// uploads go on while the pool still decodes. `failed` hears of each decode that gave a
+// placeholder.
+void placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
+                    const std::function<void(const DecodePool::Job&)>& failed);
+
+// Keeps the recipe for as long as the page lives.
+void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe recipe);
+// After a context loss: every live page decoded again from its files on the pool and uploaded
+// into a new name, each picture in its old place.
+void rebuildAtlasPages(DecodePool& pool);
+
+}  // namespace engine

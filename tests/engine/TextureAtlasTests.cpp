@@ -1,0 +1,258 @@
+// Pictures from the texture cache wait as pending textures of their header's size and are
+// committed together onto atlas pages: on the first frame or the first use of a GL name or
+// texture coordinates; they draw exactly as textures of their own would; pages come back after
+// a context loss and go when no picture of theirs is held.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AtlasPages.h"
+#include "EngineFixture.h"
+#include "LogCapture.h"
+#include "TestPaths.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+#include "engine/TextureMemory.h"
+
+namespace {
+
+using engine::TextureCache;
+
+constexpr int kSurfaceWidth = 1024, kSurfaceHeight = 768;
+constexpr size_t kBytesPerPixel = 4;
+constexpr size_t kPngHeaderBytes = 33;  // signature and the whole IHDR chunk
+
+// Every pixel different from its neighbours, so a misplaced texture coordinate shows.
+engine::Image patterned(int width, int height, int seed) {
+    engine::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(size_t(width) * size_t(height) * kBytesPerPixel);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &image.rgba[(size_t(y) * size_t(width) + size_t(x)) * kBytesPerPixel];
+            p[0] = uint8_t(x * 7 + seed * 31);
+            p[1] = uint8_t(y * 11 + seed * 17);
+            p[2] = uint8_t((x ^ y) * 13 + seed);
+            p[3] = 255;
+        }
+    return image;
+}
+
+class TextureAtlas : public testing_support::GLTest {
+  protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        savedRoot_ = engine::FileUtils::instance().assetRoot();
+        engine::FileUtils::instance().setAssetRoot(folder);
+        ASSERT_TRUE(engine::savePng(first, folder + "first.png", true).ok);
+        ASSERT_TRUE(engine::savePng(second, folder + "second.png", true).ok);
+    }
+    void TearDown() override {
+        GLTest::TearDown();
+        engine::FileUtils::instance().setAssetRoot(savedRoot_);
+    }
+    std::shared_ptr<engine::Sprite> placed(std::shared_ptr<engine::Texture> texture, float x,
+                                           float y, float scale, bool flipX) {
+        auto sprite = engine::Sprite::createWithTexture(std::move(texture));
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(x, y);
+        sprite->setScale(scale);
+        sprite->setFlipX(flipX);
+        return sprite;
+    }
+    void recreateContext() {
+        engine::Director::instance().loseContext();
+        gl_.reset();
+        gl_ = engine::HeadlessGL::create(kSurfaceWidth, kSurfaceHeight);
+        ASSERT_TRUE(gl_);
+        ASSERT_TRUE(engine::Director::instance().initRenderer(kSurfaceWidth, kSurfaceHeight,
+                                                              gl_->framebuffer()));
+    }
+
+    std::string folder = testing_support::makeTempDir("atlas");
+    const engine::Image first = patterned(37, 23, 1), second = patterned(20, 31, 2);
+    TextureCache& cache = TextureCache::instance();
+
+  private:
+    std::string savedRoot_;
+};
+
+enum class Trigger { FirstFrame, GLName, TextureCoordinates };
+
+class TextureAtlasCommit : public TextureAtlas, public ::testing::WithParamInterface<Trigger> {};
+
+TEST_P(TextureAtlasCommit, PendingPicturesGoOntoOnePageTogether) {
+    auto a = cache.addImage("first.png");
+    auto b = cache.addImage("second.png");
+    ASSERT_TRUE(a->isPending());
+    EXPECT_EQ(a->width(), first.width) << "the header's size, before any decode";
+    EXPECT_EQ(b->height(), second.height);
+    switch (GetParam()) {
+        case Trigger::FirstFrame: {
+            auto layer = std::make_shared<engine::Layer>();
+            layer->addChild(engine::Sprite::createWithTexture(a));
+            runLayer(layer);
+            break;
+        }
+        case Trigger::GLName:
+            EXPECT_NE(a->glName(), 0u);
+            break;
+        case Trigger::TextureCoordinates:
+            EXPECT_LT(a->u0(), a->u1());
+            break;
+    }
+    EXPECT_FALSE(a->isPending());
+    EXPECT_FALSE(b->isPending()) << "committed with the other";
+    EXPECT_TRUE(a->isRegion());
+    EXPECT_NE(a->glName(), 0u);
+    EXPECT_EQ(a->glName(), b->glName()) << "one page";
+}
+
+std::string triggerName(const ::testing::TestParamInfo<Trigger>& trigger) {
+    switch (trigger.param) {
+        case Trigger::FirstFrame:
+            return "FirstFrame";
+        case Trigger::GLName:
+            return "GLName";
+        case Trigger::TextureCoordinates:
+            break;
+    }
+    return "TextureCoordinates";
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, TextureAtlasCommit,
+                         ::testing::Values(Trigger::FirstFrame, Trigger::GLName,
+                                           Trigger::TextureCoordinates),
+                         triggerName);
+
+struct DrawCase {
+    const char* name;
+    float scale;
+    bool flipX;
+};
+
+void PrintTo(const DrawCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TextureAtlasDrawing : public TextureAtlas, public ::testing::WithParamInterface<DrawCase> {
+  protected:
+    engine::Image drawBoth(std::shared_ptr<engine::Texture> a, std::shared_ptr<engine::Texture> b) {
+        const DrawCase& c = GetParam();
+        auto layer = std::make_shared<engine::Layer>();
+        layer->addChild(placed(std::move(a), 100, 100, c.scale, c.flipX));
+        layer->addChild(placed(std::move(b), 400, 300, c.scale, c.flipX));
+        runLayer(layer);
+        return drawAndRead();
+    }
+};
+
+TEST_P(TextureAtlasDrawing, RegionsLookAsTexturesOfTheirOwn) {
+    const engine::Image fromAtlas =
+        drawBoth(cache.addImage("first.png"), cache.addImage("second.png"));
+    const engine::Image alone = drawBoth(engine::Texture::fromImage(first, "first alone"),
+                                         engine::Texture::fromImage(second, "second alone"));
+    size_t differing = 0;
+    for (size_t i = 0; i < alone.rgba.size(); ++i)
+        differing += fromAtlas.rgba[i] != alone.rgba[i];
+    EXPECT_EQ(differing, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TextureAtlasDrawing,
+                         ::testing::Values(DrawCase{"AsTheyAre", 1, false},
+                                           DrawCase{"Flipped", 1, true},
+                                           DrawCase{"Magnified", 4, false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(TextureAtlas, APictureThatFailsAfterItsHeaderShowsAPlaceholderOfItsSize) {
+    // The first picture's header, then no pixels that decode.
+    std::ifstream in(folder + "first.png", std::ios::binary);
+    std::string header(kPngHeaderBytes, '\0');
+    in.read(header.data(), std::streamsize(header.size()));
+    std::ofstream(folder + "broken.png", std::ios::binary) << header << "not the pixels";
+    testing_support::LogCapture logs;
+    auto broken = cache.addImage("broken.png");
+    EXPECT_TRUE(broken->isPending()) << "its header reads";
+    EXPECT_TRUE(logs.lines.empty()) << "nothing known to be wrong before the commit";
+
+    auto layer = std::make_shared<engine::Layer>();
+    layer->addChild(placed(broken, 0, 0, 1, false));
+    runLayer(layer);
+    EXPECT_EQ(broken->width(), first.width);
+    EXPECT_EQ(broken->height(), first.height);
+    const engine::Image shown = drawAndRead();
+    const engine::Image placeholder = engine::placeholderImage(first.width, first.height);
+    // The surface's bottom-left corner holds the picture's bottom-left pixel.
+    const size_t onSurface = (size_t(kSurfaceHeight - 1) * kSurfaceWidth) * kBytesPerPixel;
+    const size_t inPicture = (size_t(first.height - 1) * size_t(first.width)) * kBytesPerPixel;
+    EXPECT_TRUE(std::equal(&shown.rgba[onSurface], &shown.rgba[onSurface] + kBytesPerPixel,
+                           &placeholder.rgba[inPicture]));
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_NE(logs.lines[0].find("broken.png"), std::string::npos) << logs.lines[0];
+
+    // Asked for again after a clean-up: the same placeholder, no second line.
+    layer.reset();
+    broken.reset();
+    engine::Director::instance().reset();
+    cache.removeUnusedTextures();
+    cache.addImage("broken.png")->glName();
+    EXPECT_EQ(logs.lines.size(), 1u);
+}
+
+TEST_F(TextureAtlas, PagesComeBackAfterAContextLoss) {
+    auto layer = std::make_shared<engine::Layer>();
+    layer->addChild(placed(cache.addImage("first.png"), 100, 100, 3, false));
+    layer->addChild(placed(cache.addImage("second.png"), 500, 300, 1, true));
+    runLayer(layer);
+    const engine::Image before = drawAndRead();
+    const engine::TextureMemory held = engine::textureMemory();
+
+    recreateContext();
+    EXPECT_EQ(drawAndRead().rgba, before.rgba);
+    EXPECT_EQ(engine::textureMemory().textures, held.textures);
+    EXPECT_EQ(engine::textureMemory().bytes, held.bytes);
+}
+
+TEST_F(TextureAtlas, APageGoesOnlyWhenNoPictureOfItIsHeld) {
+    const engine::TextureMemory before = engine::textureMemory();
+    auto a = engine::Sprite::create("first.png");
+    auto b = engine::Sprite::create("second.png");
+    cache.commitPending();
+    const engine::TextureMemory held = engine::textureMemory();
+    EXPECT_EQ(held.textures, before.textures + 1) << "one page";
+    EXPECT_GE(held.bytes - before.bytes, (size_t(first.width) * size_t(first.height) +
+                                          size_t(second.width) * size_t(second.height)) *
+                                             kBytesPerPixel);
+
+    a.reset();
+    EXPECT_EQ(cache.unusedCount(), 1u);
+    cache.removeUnusedTextures();
+    EXPECT_FALSE(cache.contains("first.png"));
+    EXPECT_EQ(engine::textureMemory().textures, held.textures) << "the page holds the other";
+    EXPECT_EQ(engine::textureMemory().bytes, held.bytes);
+
+    b.reset();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.unusedCount(), 0u);
+    EXPECT_EQ(engine::textureMemory().textures, before.textures);
+    EXPECT_EQ(engine::textureMemory().bytes, before.bytes);
+}
+
+TEST_F(TextureAtlas, APictureTooBigForAPageGetsATextureOfItsOwn) {
+    const int tooWide = std::min(engine::Texture::maxEdge(), engine::kAtlasPageEdge) + 1;
+    const engine::Image wide = patterned(tooWide, 2, 3);
+    if (tooWide > engine::Texture::maxEdge()) GTEST_SKIP() << "the GL takes no wider texture";
+    ASSERT_TRUE(engine::savePng(wide, folder + "wide.png", true).ok);
+    const engine::TextureMemory before = engine::textureMemory();
+    auto texture = cache.addImage("wide.png");
+    auto small = cache.addImage("first.png");
+    EXPECT_NE(texture->glName(), 0u);
+    EXPECT_FALSE(texture->isRegion());
+    EXPECT_NE(texture->glName(), small->glName());
+    EXPECT_EQ(engine::textureMemory().textures, before.textures + 2) << "itself and a page";
+}
+
+}  // namespace

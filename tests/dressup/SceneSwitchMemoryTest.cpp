@@ -1,24 +1,28 @@
-// The whole game walked over and over, both characters, by the whole-game scripts: after the
-// last round the process holds no more resident memory and no more GL textures than after the
-// first (at most 1.05 times), so leaving a scene gives back what it took.
+// The whole game walked over and over, both characters, by the whole-game scripts under the
+// replay runner: after the last round the process holds no more resident memory and no more GL
+// textures than after its first rounds (at most 1.05 times), so leaving a scene gives back what
+// it took.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
 #include "ResidentMemory.h"
 #include "TestPaths.h"
-#include "app/CoreEntries.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/TextureCache.h"
 #include "engine/TextureMemory.h"
+#include "replay/GameReplayApp.h"
+#include "replay/ReplayRunner.h"
 #include "replay/ScriptParser.h"
 
 namespace {
 
-using replay::CommandKind;
 using replay::ScriptCommand;
 
 // A tiny surface: the run is about what scenes keep, and pixels cost time.
@@ -32,84 +36,70 @@ constexpr long kTestSwitches = 150;
 // long run holds resident memory to kAllowedGrowth.
 constexpr long kLongRun = 1000;
 constexpr double kAllowedShortRunGrowth = 1.2;
+// ./dev bench collects the lines that start with this into its summary.
+constexpr const char* kReportMarker = "report: ";
+constexpr long kKiB = 1024;
 
 long switchesWanted() {
     const char* asked = std::getenv("SANTA_SCENE_SWITCHES");
     return asked ? std::atol(asked) : kTestSwitches;
 }
 
-std::vector<ScriptCommand> scriptCommands(const char* name) {
-    const replay::ParsedScript parsed = replay::parseScript(testing_support::readFile(
-        testing_support::sourceDir() + "/tests/scripts/" + name + ".replay"));
+std::vector<ScriptCommand> commandsOf(const std::string& lines) {
+    const replay::ParsedScript parsed = replay::parseScript(lines);
     EXPECT_FALSE(parsed.error) << *parsed.error;
     return parsed.commands;
+}
+
+std::vector<ScriptCommand> scriptCommands(const char* name) {
+    return commandsOf(testing_support::readFile(testing_support::sourceDir() + "/tests/scripts/" +
+                                                name + ".replay"));
 }
 
 bool sameCommand(const ScriptCommand& a, const ScriptCommand& b) {
     return a.kind == b.kind && a.numbers == b.numbers && a.text == b.text;
 }
 
-class SceneSwitches : public testing_support::GameTest {
+// The class of the running scene's layer; "" while none runs or a page turns.
+std::string runningLayer() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene || scene->isTransition()) return "";
+    engine::Layer* layer = scene->mainLayer();
+    return layer ? layer->className() : "";
+}
+
+replay::ReplayOptions tinySurface() {
+    replay::ReplayOptions options;
+    options.assets = testing_support::assetsDir();
+    options.surfaceWidth = kSurfaceWidth;
+    options.surfaceHeight = kSurfaceHeight;
+    return options;
+}
+
+void printMemory(const std::string& when, long resident, const engine::TextureMemory& textures) {
+    std::printf("%smemory %s: resident %ld KiB, GL textures %zu KiB (%zu textures)\n",
+                kReportMarker, when.c_str(), resident / kKiB, textures.bytes / kKiB,
+                textures.textures);
+}
+
+// The scripts played by the replay runner, as the replay host plays them; every frame that shows
+// a new screen counts as a switch.
+class SceneSwitches : public ::testing::Test {
   protected:
     void SetUp() override {
-        GameTest::SetUp();
-        launchOnSurface(kSurfaceWidth, kSurfaceHeight);
-        shown = runningLayer();
+        runner.setFrameCheck([this]() -> std::optional<std::string> {
+            const std::string now = runningLayer();
+            if (now.empty() || now == shown) return std::nullopt;
+            // The first screen of the launch follows none.
+            if (!shown.empty()) ++switches;
+            shown = now;
+            return std::nullopt;
+        });
+        ASSERT_TRUE(runner.begin()) << errors.str();
     }
 
-    // One frame, counting a new running screen as a switch.
-    void frame() {
-        frames(1);
-        const std::string now = runningLayer();
-        if (now.empty() || now == shown) return;
-        shown = now;
-        ++switches;
-    }
-    void runFrames(long n) {
-        for (long i = 0; i < n; ++i)
-            frame();
-    }
-
-    // A script's command, as the replay host plays it.
-    void play(const ScriptCommand& c) {
-        const std::vector<float>& n = c.numbers;
-        switch (c.kind) {
-            case CommandKind::Tap:
-                tap(n[0], n[1]);
-                break;
-            case CommandKind::Down:
-                down(n[0], n[1]);
-                break;
-            case CommandKind::Move:
-                move(n[0], n[1]);
-                break;
-            case CommandKind::Up:
-                up(n[0], n[1]);
-                break;
-            case CommandKind::Drag: {
-                const int moves = n.size() > 4 ? int(n[4]) : replay::kDefaultDragMoves;
-                down(n[0], n[1]);
-                runFrames(1);
-                for (int i = 1; i <= moves; ++i) {
-                    const float t = float(i) / float(moves);
-                    move(n[0] + (n[2] - n[0]) * t, n[1] + (n[3] - n[1]) * t);
-                    runFrames(1);
-                }
-                up(n[2], n[3]);
-                break;
-            }
-            case CommandKind::Wait:
-                runFrames(replay::framesForSeconds(n[0]));
-                break;
-            case CommandKind::Frames:
-                runFrames(long(n[0]));
-                break;
-            case CommandKind::Back:
-                core::backKey();
-                break;
-            default:  // dumps: nothing to look at here
-                break;
-        }
+    void play(const ScriptCommand& command) {
+        ASSERT_TRUE(runner.step(command)) << "line " << command.line << ": " << errors.str();
     }
 
     // The commands both scripts open with, up to the main menu, played once.
@@ -124,46 +114,61 @@ class SceneSwitches : public testing_support::GameTest {
     // Each character's game from the main menu to character select, and back.
     void round() {
         for (const auto* game : {&girl, &man}) {
-            for (size_t i = head; i < game->size(); ++i)
+            for (size_t i = head; i < game->size() && !HasFatalFailure(); ++i)
                 play((*game)[i]);
             ASSERT_EQ(runningLayer(), "level_sel");
-            core::backKey();
-            runFrames(1);
+            for (const ScriptCommand& command : backToMainMenu)
+                play(command);
             ASSERT_EQ(runningLayer(), "HelloWorld");
         }
+        ++rounds;
     }
 
     const std::vector<ScriptCommand> girl = scriptCommands("girl_game");
     const std::vector<ScriptCommand> man = scriptCommands("man_game");
+    const std::vector<ScriptCommand> backToMainMenu = commandsOf("back\nframes 1\n");
     size_t head = 0;
     std::string shown;
-    long switches = 0;
+    long switches = 0, rounds = 0;
+
+    const replay::ReplayOptions options = tinySurface();
+    replay::GameReplayApp app;
+    std::ostream nowhere{nullptr};
+    std::ostringstream errors;
+    replay::ReplayRunner runner{options, app, nowhere, errors};
 };
 
 TEST_F(SceneSwitches, ResidentMemoryAndTexturesStayFlatOverHundredsOfSwitches) {
     if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under the address sanitizer";
     openMainMenu();
-    // Two rounds first: the driver's and the allocator's pools reach their working size.
+    const long opening = switches;
     round();
+    const long perRound = switches - opening;
+    printMemory("after round 1 (" + std::to_string(switches) + " switches)",
+                testing_support::residentBytes(), engine::textureMemory());
+    // A second round before the baseline: the driver's and the allocator's pools reach their
+    // working size.
     round();
-    const long perRound = switches / 2;
-    const long residentAfterFirst = testing_support::residentBytes();
-    const engine::TextureMemory texturesAfterFirst = engine::textureMemory();
+    const long residentSettled = testing_support::residentBytes();
+    const engine::TextureMemory texturesSettled = engine::textureMemory();
     const long wanted = switchesWanted();
     while (switches < wanted && !HasFatalFailure())
         round();
     const long resident = testing_support::residentBytes();
     const engine::TextureMemory textures = engine::textureMemory();
+    printMemory(
+        "after " + std::to_string(switches) + " switches (" + std::to_string(rounds) + " rounds)",
+        resident, textures);
     std::printf(
         "%ld switches (%ld a round): resident %ld -> %ld KiB, textures %zu -> "
-        "%zu (%zu -> %zu KiB)\n",
-        switches, perRound, residentAfterFirst / 1024, resident / 1024, texturesAfterFirst.textures,
-        textures.textures, texturesAfterFirst.bytes / 1024, textures.bytes / 1024);
+        "%zu (%zu -> %zu KiB) from round 2 on\n",
+        switches, perRound, residentSettled / kKiB, resident / kKiB, texturesSettled.textures,
+        textures.textures, texturesSettled.bytes / kKiB, textures.bytes / kKiB);
     EXPECT_GE(switches, wanted);
     const double allowed = wanted >= kLongRun ? kAllowedGrowth : kAllowedShortRunGrowth;
-    EXPECT_LE(double(resident), allowed * double(residentAfterFirst));
-    EXPECT_LE(double(textures.textures), kAllowedGrowth * double(texturesAfterFirst.textures));
-    EXPECT_LE(double(textures.bytes), kAllowedGrowth * double(texturesAfterFirst.bytes));
+    EXPECT_LE(double(resident), allowed * double(residentSettled));
+    EXPECT_LE(double(textures.textures), kAllowedGrowth * double(texturesSettled.textures));
+    EXPECT_LE(double(textures.bytes), kAllowedGrowth * double(texturesSettled.bytes));
 }
 
 TEST_F(SceneSwitches, EveryPurgeOnTheWayLeavesNoTextureThatNothingUses) {

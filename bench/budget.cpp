@@ -1,0 +1,237 @@
+// The frame budget of every screen: the game thread's CPU per frame (actions, timers, the visit
+// and the batches with their GL calls, as thread CPU time) and the time the GL driver then needs
+// to finish the frame (glFinish), against a 60 Hz frame, with the frame's draw calls. Medians
+// over many frames of each screen, reached by the tour's walk. Run with LP_NUM_THREADS=1: the
+// software rasteriser on one thread stands in for a small machine's GPU.
+//
+// Not a Google Benchmark: the screens come one after another on one walk, so the program walks
+// once and prints one table, each line marked for ./dev bench's summary.
+#include <GLES2/gl2.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "SceneWalk.h"
+#include "dressup/DressUpScene.h"
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+
+namespace {
+
+// Frames run on a screen before it is measured: its entrance and first uploads are not its
+// steady cost.
+constexpr int kWarmUpFrames = 30;
+constexpr int kMeasuredFrames = 240;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+// Turns of the page from the main menu to character select and back, every frame of each
+// measured.
+constexpr int kPageTurns = 4;
+// A page turn that has not ended after this many frames is stuck.
+constexpr int kMostPageTurnFrames = 120;
+constexpr int kWornBands = 20;
+// ./dev bench collects the lines that start with this into its summary.
+constexpr const char* kReportMarker = "report: ";
+
+// Design points of what the page turns and the worn bands tap: the main menu's play picture,
+// character select's back button, the dress-up room's first item.
+constexpr const char* kTurnToCharacterSelect = "tap 508 280\n";
+constexpr const char* kTurnToMainMenu = "tap 70 90\n";
+constexpr const char* kNewBand = "tap 955 455\n";
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct FrameCost {
+    double cpuMs;     // the game thread's work in the frame
+    double finishMs;  // glFinish after the frame's endFrame
+    // The frame by the clock: also the waits inside it, where the driver must finish drawing
+    // into a texture before the frame can draw with it (page turns, paint layers).
+    double wallMs;
+    int drawCalls;
+};
+
+FrameCost measureFrame() {
+    engine::Renderer& renderer = engine::Renderer::instance();
+    renderer.resetDrawCalls();
+    const double wallStart = wallMs();
+    const double cpuStart = threadCpuMs();
+    engine::Director::instance().mainLoop();
+    const double cpu = threadCpuMs() - cpuStart;
+    const double finishStart = wallMs();
+    glFinish();
+    const double end = wallMs();
+    return {cpu, end - finishStart, end - wallStart, renderer.drawCalls()};
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One line of the table.
+struct Row {
+    std::string screen;
+    size_t frames;
+    double cpuMs, finishMs, totalMs, wallMs, drawCalls;
+};
+
+Row summarise(const std::string& screen, const std::vector<FrameCost>& costs) {
+    std::vector<double> cpu, finish, total, wall, draws;
+    for (const FrameCost& c : costs) {
+        cpu.push_back(c.cpuMs);
+        finish.push_back(c.finishMs);
+        total.push_back(c.cpuMs + c.finishMs);
+        wall.push_back(c.wallMs);
+        draws.push_back(c.drawCalls);
+    }
+    return {screen,        costs.size(), median(cpu),  median(finish),
+            median(total), median(wall), median(draws)};
+}
+
+void waitFrames(int n) {
+    for (int i = 0; i < n; ++i)
+        engine::Director::instance().mainLoop();
+    glFinish();
+}
+
+Row measureScreen(const std::string& screen) {
+    waitFrames(kWarmUpFrames);
+    std::vector<FrameCost> costs;
+    for (int i = 0; i < kMeasuredFrames; ++i)
+        costs.push_back(measureFrame());
+    return summarise(screen, costs);
+}
+
+// The frames of a page turn that has just been asked for, up to the one that ends it.
+bool measureTurn(std::vector<FrameCost>& costs) {
+    for (int i = 0; i < kMostPageTurnFrames; ++i) {
+        FrameCost cost = measureFrame();
+        if (!engine::Director::instance().isInTransition()) return i > 0;
+        costs.push_back(cost);
+    }
+    return false;
+}
+
+// From the main menu to character select and back by its back button, kPageTurns times.
+bool measurePageTurns(scene_walk::SceneWalk& walk, std::vector<Row>& rows) {
+    std::vector<FrameCost> costs;
+    for (int turn = 0; turn < kPageTurns; ++turn) {
+        if (!walk.play(kTurnToCharacterSelect)) return false;
+        if (!measureTurn(costs)) return walk.fail("no page turn to character select");
+        if (!walk.play(kTurnToMainMenu)) return false;
+        if (!measureTurn(costs)) return walk.fail("no page turn back to the main menu");
+    }
+    if (scene_walk::runningLayer() != "HelloWorld")
+        return walk.fail("the page turns did not end on the main menu");
+    rows.push_back(summarise("page turn, menu <-> character select", costs));
+    return true;
+}
+
+DressUpScene* runningRoom() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    return scene ? dynamic_cast<DressUpScene*>(scene->mainLayer()) : nullptr;
+}
+
+bool wearBands(scene_walk::SceneWalk& walk) {
+    DressUpScene* room = runningRoom();
+    if (!room) return walk.fail("no dress-up room to wear bands in");
+    while (room->Hat_Count < kWornBands) {
+        const int worn = room->Hat_Count;
+        if (!walk.play(kNewBand)) return false;
+        if (room->Hat_Count == worn) return walk.fail("a touch on the first item added no band");
+    }
+    return true;
+}
+
+// The tour's stops measured, by their names in the table; the others (the creams) are passed.
+struct MeasuredStop {
+    const char* stem;
+    const char* screen;
+};
+constexpr MeasuredStop kMeasuredStops[] = {
+    {"splash", "splash"},
+    {"main-menu", "main menu"},
+    {"settings", "main menu, settings panel open"},
+    {"character-select", "character select"},
+    {"girl-bath", "girl bath"},
+    {"man-bath", "man bath"},
+    {"man-salon", "man salon, 95 strands"},
+    {"man-dressup", "man dress-up room"},
+    {"girl-salon", "girl salon, 95 strands"},
+    {"girl-dressup", "girl dress-up room"},
+    {"picture", "picture scene"},
+};
+
+const MeasuredStop* measuredStop(const std::string& stem) {
+    for (const MeasuredStop& m : kMeasuredStops)
+        if (stem == m.stem) return &m;
+    return nullptr;
+}
+
+bool atStop(scene_walk::SceneWalk& walk, const tour::TourStop& stop, std::vector<Row>& rows) {
+    const MeasuredStop* measured = measuredStop(stop.stem);
+    if (!measured) return true;
+    rows.push_back(measureScreen(measured->screen));
+    if (stop.stem == "main-menu") return measurePageTurns(walk, rows);
+    if (stop.stem == "man-dressup") {
+        if (!wearBands(walk)) return false;
+        rows.push_back(
+            measureScreen("man dress-up room, " + std::to_string(kWornBands) + " worn bands"));
+    }
+    return true;
+}
+
+void report(const char* line) {
+    std::printf("%s%s\n", kReportMarker, line);
+}
+
+void printTable(const std::vector<Row>& rows) {
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "frame budget at 1024 x 768, LP_NUM_THREADS=1, median of %d frames a screen "
+                  "(page turn: every frame of %d turns each way)",
+                  kMeasuredFrames, kPageTurns);
+    report(line);
+    report(
+        "cpu: the game thread's CPU; gl finish: glFinish after the frame; wall: the frame by "
+        "the clock, above their sum where the frame waits inside for the driver");
+    char share[32];
+    std::snprintf(share, sizeof share, "of %.1f ms", kFrameBudgetMs);
+    std::snprintf(line, sizeof line, "%-38s %7s %10s %7s %11s %8s %6s", "screen", "cpu ms",
+                  "gl finish", "sum ms", share, "wall ms", "draws");
+    report(line);
+    for (const Row& r : rows) {
+        std::snprintf(line, sizeof line, "%-38s %7.2f %10.2f %7.2f %10.0f%% %8.2f %6.0f",
+                      r.screen.c_str(), r.cpuMs, r.finishMs, r.totalMs,
+                      100 * r.totalMs / kFrameBudgetMs, r.wallMs, r.drawCalls);
+        report(line);
+    }
+}
+
+}  // namespace
+
+int main() {
+    scene_walk::SceneWalk walk;
+    std::vector<Row> rows;
+    const bool walked =
+        walk.walk([&](const tour::TourStop& stop) { return atStop(walk, stop, rows); });
+    printTable(rows);
+    if (walked) return 0;
+    std::fprintf(stderr, "bench_budget: %s\n", walk.problem().c_str());
+    return 1;
+}

@@ -1,8 +1,8 @@
 // The frame budget of every screen: the game thread's CPU per frame (actions, timers, the visit
-// and the batches with their GL calls, as thread CPU time) and the time the GL driver then needs
-// to finish the frame (glFinish), against a 60 Hz frame, with the frame's draw calls. Medians
-// over many frames of each screen, reached by the tour's walk. Run with LP_NUM_THREADS=1: the
-// software rasteriser on one thread stands in for a small machine's GPU.
+// and the batches with their GL calls, as thread CPU time) and the whole frame by the clock
+// until the GL driver has finished it (glFinish), against a 60 Hz frame, with the frame's draw
+// calls. Medians over many frames of each screen, reached by the tour's walk. Run with
+// LP_NUM_THREADS=1: the software rasteriser on one thread stands in for a small machine's GPU.
 //
 // Not a Google Benchmark: the screens come one after another on one walk, so the program walks
 // once and prints one table, each line marked for ./dev bench's summary.
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchReport.h"
 #include "SceneWalk.h"
 #include "dressup/DressUpScene.h"
 #include "engine/Director.h"
@@ -33,8 +34,6 @@ constexpr int kPageTurns = 4;
 // A page turn that has not ended after this many frames is stuck.
 constexpr int kMostPageTurnFrames = 120;
 constexpr int kWornBands = 20;
-// ./dev bench collects the lines that start with this into its summary.
-constexpr const char* kReportMarker = "report: ";
 
 // Design points of what the page turns and the worn bands tap: the main menu's play picture,
 // character select's back button, the dress-up room's first item.
@@ -55,10 +54,10 @@ double wallMs() {
 }
 
 struct FrameCost {
-    double cpuMs;     // the game thread's work in the frame
-    double finishMs;  // glFinish after the frame's endFrame
-    // The frame by the clock: also the waits inside it, where the driver must finish drawing
-    // into a texture before the frame can draw with it (page turns, paint layers).
+    double cpuMs;  // the game thread's work in the frame
+    // The frame by the clock up to glFinish after it: also the waits inside it, where the
+    // driver must finish drawing into a texture before the frame can draw with it (page turns,
+    // paint layers), which thread CPU time does not see.
     double wallMs;
     int drawCalls;
 };
@@ -70,10 +69,8 @@ FrameCost measureFrame() {
     const double cpuStart = threadCpuMs();
     engine::Director::instance().mainLoop();
     const double cpu = threadCpuMs() - cpuStart;
-    const double finishStart = wallMs();
     glFinish();
-    const double end = wallMs();
-    return {cpu, end - finishStart, end - wallStart, renderer.drawCalls()};
+    return {cpu, wallMs() - wallStart, renderer.drawCalls()};
 }
 
 double median(std::vector<double> values) {
@@ -87,20 +84,17 @@ double median(std::vector<double> values) {
 struct Row {
     std::string screen;
     size_t frames;
-    double cpuMs, finishMs, totalMs, wallMs, drawCalls;
+    double cpuMs, wallMs, drawCalls;
 };
 
 Row summarise(const std::string& screen, const std::vector<FrameCost>& costs) {
-    std::vector<double> cpu, finish, total, wall, draws;
+    std::vector<double> cpu, wall, draws;
     for (const FrameCost& c : costs) {
         cpu.push_back(c.cpuMs);
-        finish.push_back(c.finishMs);
-        total.push_back(c.cpuMs + c.finishMs);
         wall.push_back(c.wallMs);
         draws.push_back(c.drawCalls);
     }
-    return {screen,        costs.size(), median(cpu),  median(finish),
-            median(total), median(wall), median(draws)};
+    return {screen, costs.size(), median(cpu), median(wall), median(draws)};
 }
 
 void waitFrames(int n) {
@@ -208,17 +202,17 @@ void printTable(const std::vector<Row>& rows) {
                   kMeasuredFrames, kPageTurns);
     report(line);
     report(
-        "cpu: the game thread's CPU; gl finish: glFinish after the frame; wall: the frame by "
-        "the clock, above their sum where the frame waits inside for the driver");
+        "cpu: the game thread's CPU; gl: the rest of the frame, the driver drawing (inside the "
+        "frame where it must finish a texture first, and glFinish after it); frame: both");
     char share[32];
     std::snprintf(share, sizeof share, "of %.1f ms", kFrameBudgetMs);
-    std::snprintf(line, sizeof line, "%-38s %7s %10s %7s %11s %8s %6s", "screen", "cpu ms",
-                  "gl finish", "sum ms", share, "wall ms", "draws");
+    std::snprintf(line, sizeof line, "%-38s %7s %7s %9s %11s %6s", "screen", "cpu ms", "gl ms",
+                  "frame ms", share, "draws");
     report(line);
     for (const Row& r : rows) {
-        std::snprintf(line, sizeof line, "%-38s %7.2f %10.2f %7.2f %10.0f%% %8.2f %6.0f",
-                      r.screen.c_str(), r.cpuMs, r.finishMs, r.totalMs,
-                      100 * r.totalMs / kFrameBudgetMs, r.wallMs, r.drawCalls);
+        std::snprintf(line, sizeof line, "%-38s %7.2f %7.2f %9.2f %10.0f%% %6.0f", r.screen.c_str(),
+                      r.cpuMs, r.wallMs - r.cpuMs, r.wallMs, 100 * r.wallMs / kFrameBudgetMs,
+                      r.drawCalls);
         report(line);
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BenchGame.h"
+#include "BenchReport.h"
 #include "TestPaths.h"
 #include "app/SplashActivity.h"
 #include "bath/GirlBath.h"
@@ -113,10 +114,10 @@ void measure(const SceneCase& scene, const std::vector<std::string>& manifest) {
     cache.removeAllTextures();
     const double c = median(cold), w = median(warm), d = median(decodes);
     std::printf(
-        "%-4s  creation %-20s cold %7.2f ms  warm %6.3f ms  decodes %7.2f ms  "
+        "%s%-4s  creation %-20s cold %7.2f ms  warm %6.3f ms  decodes %7.2f ms  "
         "(%zu pictures; cold/decodes %.2f, warm/cold %.3f)\n",
-        c <= kColdGoal * d && w <= kWarmGoal * c ? "ok" : "over", scene.name, c, w, d, pictures,
-        c / d, w / c);
+        kReportMarker, c <= kColdGoal * d && w <= kWarmGoal * c ? "ok" : "over", scene.name, c, w,
+        d, pictures, c / d, w / c);
 }
 
 }  // namespace
@@ -129,9 +130,9 @@ int main() {
     }
     const std::vector<std::string> manifest = manifestPictures();
     std::printf(
-        "\nscene creation, median of %d rounds (goals: cold <= %.2f x decodes, warm <= "
+        "\n%sscene creation, median of %d rounds (goals: cold <= %.2f x decodes, warm <= "
         "%.2f x cold)\n",
-        kRounds, kColdGoal, kWarmGoal);
+        kReportMarker, kRounds, kColdGoal, kWarmGoal);
     for (const SceneCase& scene : kScenes)
         measure(scene, manifest);
     return 0;

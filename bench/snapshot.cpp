@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "../engine/src/png/PngWriter.h"
+#include "BenchReport.h"
 #include "SnapshotFrames.h"
 #include "TestPaths.h"
 #include "engine/AtomicFile.h"
@@ -354,9 +355,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nframe 0 = flat cartoon, frame 1 = with noise; %d encode rounds, %d snapshots\n",
-                kEncodeRounds, kSnapshotRounds);
+    std::printf(
+        "\n%ssnapshot, frame 0 = flat cartoon, frame 1 = with noise; %d encode rounds, %d "
+        "snapshots\n",
+        kReportMarker, kEncodeRounds, kSnapshotRounds);
     for (const Outcome& o : outcomes())
-        std::printf("%-4s  %-44s %s\n", o.pass ? "ok" : "FAIL", o.what.c_str(), o.measured.c_str());
+        std::printf("%s%-4s  %-44s %s\n", kReportMarker, o.pass ? "ok" : "FAIL", o.what.c_str(),
+                    o.measured.c_str());
     return 0;
 }

@@ -49,7 +49,10 @@ TextureCache::~TextureCache() = default;
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& fileName) {
     auto it = textures_.find(fileName);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) {
+        batch_->hit(it->second);
+        return it->second;
+    }
     std::string path = FileUtils::instance().fullPathForFilename(fileName);
     std::shared_ptr<Texture> texture;
     if (std::optional<PictureSize> size = readPngSize(path)) {

@@ -24,7 +24,9 @@ class TextureCache {
     // decode pool and packed with the other pictures asked for since the last commit onto atlas
     // pages; until then it is pending (see Texture). A missing or unreadable file gives a visible
     // placeholder at once, kept under that name; a file whose pixels fail to decode shows a
-    // placeholder of its size from the commit on; each such name is logged once.
+    // placeholder of its size from the commit on; each such name is logged once. A hit on a
+    // picture of an earlier page moves it onto the next commit's pages if that commit has
+    // pictures of its own, so that a scene draws from its own pages.
     std::shared_ptr<Texture> addImage(const std::string& fileName);
     // Waits for the pending pictures and puts them on the GPU (the director does before drawing).
     void commitPending();

@@ -47,7 +47,20 @@ void PictureBatch::commit() {
     waiting_.clear();
     hitAt_.clear();
     const size_t pending = std::exchange(pending_, 0);
+    const bool sameScene = !std::exchange(sceneChanged_, false);
     if (pending == 0) return;  // hits alone stay where they are
+    if (sameScene) {
+        // The scene's earlier pictures first, in their order, unless hit again.
+        std::vector<Waiting> earlier;
+        for (const std::weak_ptr<Texture>& picture : scenePictures_)
+            if (auto texture = picture.lock())
+                if (!std::any_of(batch.begin(), batch.end(), [&](const Waiting& w) {
+                        return w.moving && w.texture.lock() == texture;
+                    }))
+                    earlier.push_back({texture, decode(*texture), true});
+        batch.insert(batch.begin(), std::make_move_iterator(earlier.begin()),
+                     std::make_move_iterator(earlier.end()));
+    }
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<std::shared_ptr<DecodePool::Job>> jobs;
     std::vector<PictureSize> sizes;
@@ -66,6 +79,7 @@ void PictureBatch::commit() {
         moving.push_back(w.moving);
     }
     if (!anyPending) return;  // the scene let go of its new pictures: nothing to gather around
+    scenePictures_.clear();   // all of them are here now, or stay where they were
     const AtlasLayout layout =
         packAtlas(sizes, std::min(kAtlasPageEdge, Texture::maxEdge()), kAtlasPadding);
 
@@ -110,6 +124,7 @@ void PictureBatch::commit() {
         const AtlasSlot& slot = layout.slots[i];
         if (onPage[i]) {
             textures[i]->settleOnPage(pages[size_t(slot.page)], slot.x, slot.y);
+            scenePictures_.push_back(textures[i]);
             continue;
         }
         if (moving[i]) continue;

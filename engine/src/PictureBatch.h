@@ -28,6 +28,11 @@ class PictureBatch {
     void hit(const std::shared_ptr<Texture>& texture);
     bool empty() const { return pending_ == 0; }
     void commit();
+    // Another scene runs: what the commits so far put on pages is no longer its own.
+    void sceneChanged() {
+        scenePictures_.clear();
+        sceneChanged_ = true;
+    }
     // Decode failures are logged once per file; a fresh start logs them again.
     void forgetReported() { reported_.clear(); }
 
@@ -45,6 +50,10 @@ class PictureBatch {
     size_t pending_ = 0;
     // Where each hit waits, so that a scene asking again and again records it once.
     std::unordered_map<const Texture*, size_t> hitAt_;
+    // What this scene's commits put on pages: a later commit of the scene takes them along
+    // onto its page, so that pictures the scene adds as it is played join the rest.
+    std::vector<std::weak_ptr<Texture>> scenePictures_;
+    bool sceneChanged_ = false;  // since the last commit
     // Pages that moved regions left, kept to the next commit: quads queued this frame may
     // still name them.
     std::vector<std::shared_ptr<Texture>> retired_;

@@ -84,6 +84,10 @@ void TextureCache::commitPending() {
     batch_->commit();
 }
 
+void TextureCache::sceneChanged() {
+    batch_->sceneChanged();
+}
+
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
     if (hook_) hook_("remove-unused");

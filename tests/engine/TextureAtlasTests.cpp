@@ -331,6 +331,28 @@ TEST_F(TextureAtlasSharing, MovedPicturesComeBackInTheirNewPlaceAfterAContextLos
     EXPECT_EQ(engine::textureMemory().bytes, held.bytes);
 }
 
+TEST_F(TextureAtlasSharing, APictureAddedAsTheSceneIsPlayedJoinsItsPage) {
+    buildEarlier();
+    const engine::TextureMemory held = engine::textureMemory();
+    auto added = cache.addImage("third.png");
+    earlier->addChild(placed(added, 700, 300, 2, false));
+    engine::Renderer::instance().resetDrawCalls();
+    const engine::Image shown = drawAndRead();
+    EXPECT_EQ(engine::Renderer::instance().drawCalls(), 1);
+    EXPECT_EQ(added->glName(), cache.addImage("fourth.png")->glName());
+    cache.commitPending();
+    EXPECT_EQ(engine::textureMemory().textures, held.textures) << "the page it replaced went";
+
+    // As drawn with textures of their own.
+    auto alone = std::make_shared<engine::Layer>();
+    alone->addChild(placed(engine::Texture::fromImage(first, "first"), 50, 50, 2, false));
+    alone->addChild(placed(engine::Texture::fromImage(fourth, "fourth"), 300, 50, 2, false));
+    alone->addChild(placed(engine::Texture::fromImage(second, "second"), 500, 50, 2, true));
+    alone->addChild(placed(engine::Texture::fromImage(third, "third"), 700, 300, 2, false));
+    runLayer(alone);
+    EXPECT_EQ(drawAndRead().rgba, shown.rgba);
+}
+
 TEST_F(TextureAtlasSharing, AWarmSceneWithNothingNewMovesNothing) {
     buildEarlier();
     auto shared = cache.addImage("first.png");

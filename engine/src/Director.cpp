@@ -113,7 +113,7 @@ void Director::drawScene() {
     Renderer& renderer = Renderer::instance();
     if (!renderer.isReady()) return;
     // The scene's pictures arrive on the GPU together, before anything of it draws.
-    TextureCache::instance().commitPending();
+    TextureCache::instance().commitForFrame();
     renderer.beginFrame(kDesignSize);
     if (running_) running_->visit(renderer, Affine{});
     if (overlay_) overlay_->visit(renderer, Affine{});

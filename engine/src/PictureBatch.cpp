@@ -40,14 +40,14 @@ void PictureBatch::reportFailure(const DecodePool::Job& job) {
         job.result.ok ? "its size differs from its header's" : job.result.error.c_str());
 }
 
-void PictureBatch::commit() {
+void PictureBatch::commit(bool forFrame) {
     retired_.clear();
     // Taken first: what the commit does may ask for GL names again.
     std::vector<Waiting> batch = std::move(waiting_);
     waiting_.clear();
     hitAt_.clear();
     const size_t pending = std::exchange(pending_, 0);
-    const bool sameScene = !std::exchange(sceneChanged_, false);
+    const bool sameScene = !std::exchange(sceneChanged_, false) && forFrame;
     if (pending == 0) return;  // hits alone stay where they are
     if (sameScene) {
         // The scene's earlier pictures first, in their order, unless hit again.

@@ -27,7 +27,9 @@ class PictureBatch {
     // onto the next commit's pages if that commit has pending pictures; else it stays.
     void hit(const std::shared_ptr<Texture>& texture);
     bool empty() const { return pending_ == 0; }
-    void commit();
+    // `forFrame`: before the running scene draws, when the pictures that the scene placed in its
+    // earlier frames come along (not for a use of one picture, which may come amid building).
+    void commit(bool forFrame = false);
     // Another scene runs: what the commits so far put on pages is no longer its own.
     void sceneChanged() {
         scenePictures_.clear();

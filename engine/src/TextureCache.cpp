@@ -84,6 +84,10 @@ void TextureCache::commitPending() {
     batch_->commit();
 }
 
+void TextureCache::commitForFrame() {
+    batch_->commit(true);
+}
+
 void TextureCache::sceneChanged() {
     batch_->sceneChanged();
 }

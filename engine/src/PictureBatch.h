@@ -30,6 +30,8 @@ class PictureBatch {
     // `forFrame`: before the running scene draws, when the pictures that the scene placed in its
     // earlier frames come along (not for a use of one picture, which may come amid building).
     void commit(bool forFrame = false);
+    // The cache lets go of everything: the pages that moved pictures left go too.
+    void releaseRetired() { retired_.clear(); }
     // Another scene runs: what the commits so far put on pages is no longer its own.
     void sceneChanged() {
         scenePictures_.clear();

@@ -104,11 +104,13 @@ size_t TextureCache::unusedCount() const {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    batch_->releaseRetired();
     if (hook_) hook_("remove-all");
 }
 
 void TextureCache::reset() {
     textures_.clear();
+    batch_->releaseRetired();
     reportedMissing_.clear();
     batch_->forgetReported();
 }

@@ -22,6 +22,19 @@ std::vector<LivePage>& livePages() {
     return pages;
 }
 
+LivePage* livePage(const Texture& page) {
+    for (LivePage& live : livePages())
+        if (live.texture.lock().get() == &page) return &live;
+    return nullptr;
+}
+
+std::vector<AtlasMember>::iterator findMember(std::vector<AtlasMember>& members,
+                                              const std::string& path, int x, int y) {
+    return std::find_if(members.begin(), members.end(), [&](const AtlasMember& m) {
+        return m.path == path && m.x == x && m.y == y;
+    });
+}
+
 void forgetDeadPages() {
     std::erase_if(livePages(), [](const LivePage& p) { return p.texture.expired(); });
 }
@@ -83,7 +96,8 @@ void placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
         Image spare;
         const Image& picture = memberPicture(placement->member, job->result, spare);
         if (&picture == &spare) failed(*job);
-        upload(*placement->page, placement->member, picture);
+        if (&picture != &spare || !placement->moving)
+            upload(*placement->page, placement->member, picture);
         // Its pixels are on the GPU now: no need to hold them until the last upload.
         job->result.image = Image{};
     }
@@ -92,6 +106,18 @@ void placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
 void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe recipe) {
     forgetDeadPages();
     livePages().push_back({page, std::move(recipe)});
+}
+
+bool isAtlasMember(const Texture& page, const std::string& path, int x, int y) {
+    LivePage* live = livePage(page);
+    return live && findMember(live->recipe.members, path, x, y) != live->recipe.members.end();
+}
+
+void leaveAtlasPage(const Texture& page, const std::string& path, int x, int y) {
+    if (LivePage* live = livePage(page)) {
+        auto member = findMember(live->recipe.members, path, x, y);
+        if (member != live->recipe.members.end()) live->recipe.members.erase(member);
+    }
 }
 
 void rebuildAtlasPages(DecodePool& pool) {

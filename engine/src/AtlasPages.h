@@ -39,15 +39,21 @@ struct PagePlacement {
     Texture* page;
     AtlasMember member;
     std::shared_ptr<DecodePool::Job> job;
+    // Already shown from another page: a failed decode uploads nothing, the picture stays there.
+    bool moving = false;
 };
 // Uploads each picture, with its border, into its place as soon as its decode is done, so the
 // uploads go on while the pool still decodes. `failed` hears of each decode that gave a
-// placeholder.
+// placeholder (or, when moving, nothing).
 void placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
                     const std::function<void(const DecodePool::Job&)>& failed);
 
 // Keeps the recipe for as long as the page lives.
 void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe recipe);
+// Whether the live page's recipe has that picture from that file at that place.
+bool isAtlasMember(const Texture& page, const std::string& path, int x, int y);
+// The picture moved to another page: a rebuild no longer decodes it into this one.
+void leaveAtlasPage(const Texture& page, const std::string& path, int x, int y);
 // After a context loss: every live page decoded again from its files on the pool and uploaded
 // into a new name, each picture in its old place.
 void rebuildAtlasPages(DecodePool& pool);

@@ -67,6 +67,8 @@ void Director::applyPendingScene() {
     if (!pending_) return;
     std::shared_ptr<Scene> next = std::move(pending_);
     std::shared_ptr<Scene> old = running_;
+    // A transition's incoming scene counts from here: its pictures commit during the turn.
+    TextureCache::instance().sceneChanged();
     // A transition asked away before its end drops the scene it was bringing in.
     if (old && old->isTransition()) old->abandon();
     if (next->isTransition()) {
@@ -111,7 +113,7 @@ void Director::drawScene() {
     Renderer& renderer = Renderer::instance();
     if (!renderer.isReady()) return;
     // The scene's pictures arrive on the GPU together, before anything of it draws.
-    TextureCache::instance().commitPending();
+    TextureCache::instance().commitForFrame();
     renderer.beginFrame(kDesignSize);
     if (running_) running_->visit(renderer, Affine{});
     if (overlay_) overlay_->visit(renderer, Affine{});

@@ -1,6 +1,7 @@
 #include "PictureBatch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "AtlasPacker.h"
 #include "AtlasPages.h"
@@ -9,9 +10,28 @@
 
 namespace engine {
 
+std::shared_ptr<DecodePool::Job> PictureBatch::decode(const Texture& texture) {
+    const size_t pixels = size_t(texture.width()) * size_t(texture.height());
+    return pool_.decode(texture.filePath(), pixels);
+}
+
 void PictureBatch::add(const std::shared_ptr<Texture>& pending, std::string path) {
+    if (pending_++ == 0)
+        // The commit will move the hits so far: their decodes start now, with this one's.
+        for (Waiting& w : waiting_)
+            if (auto texture = w.texture.lock()) w.job = decode(*texture);
     const size_t pixels = size_t(pending->width()) * size_t(pending->height());
     waiting_.push_back({pending, pool_.decode(std::move(path), pixels)});
+}
+
+void PictureBatch::hit(const std::shared_ptr<Texture>& texture) {
+    // Own textures, placeholders and pictures still pending stay as they are.
+    if (!texture->isRegion() || texture->filePath().empty()) return;
+    auto [at, fresh] = hitAt_.try_emplace(texture.get(), waiting_.size());
+    // Recorded already, unless a dead texture had its address.
+    if (!fresh && !waiting_[at->second].texture.expired()) return;
+    at->second = waiting_.size();
+    waiting_.push_back({texture, pending_ ? decode(*texture) : nullptr, true});
 }
 
 void PictureBatch::reportFailure(const DecodePool::Job& job) {
@@ -20,49 +40,94 @@ void PictureBatch::reportFailure(const DecodePool::Job& job) {
         job.result.ok ? "its size differs from its header's" : job.result.error.c_str());
 }
 
-void PictureBatch::commit() {
-    if (waiting_.empty()) return;
+void PictureBatch::commit(bool forFrame) {
+    retired_.clear();
     // Taken first: what the commit does may ask for GL names again.
     std::vector<Waiting> batch = std::move(waiting_);
     waiting_.clear();
+    hitAt_.clear();
+    const size_t pending = std::exchange(pending_, 0);
+    const bool sameScene = !std::exchange(sceneChanged_, false) && forFrame;
+    if (pending == 0) return;  // hits alone stay where they are
+    if (sameScene) {
+        // The scene's earlier pictures first, in their order, unless hit again.
+        std::vector<Waiting> earlier;
+        for (const std::weak_ptr<Texture>& picture : scenePictures_)
+            if (auto texture = picture.lock())
+                if (!std::any_of(batch.begin(), batch.end(), [&](const Waiting& w) {
+                        return w.moving && w.texture.lock() == texture;
+                    }))
+                    earlier.push_back({texture, decode(*texture), true});
+        batch.insert(batch.begin(), std::make_move_iterator(earlier.begin()),
+                     std::make_move_iterator(earlier.end()));
+    }
     std::vector<std::shared_ptr<Texture>> textures;
     std::vector<std::shared_ptr<DecodePool::Job>> jobs;
     std::vector<PictureSize> sizes;
-    for (Waiting& w : batch)
-        if (auto texture = w.texture.lock()) {
-            sizes.push_back({texture->width(), texture->height()});
-            textures.push_back(std::move(texture));
-            jobs.push_back(std::move(w.job));
-        }
+    std::vector<bool> moving;
+    bool anyPending = false;
+    for (Waiting& w : batch) {
+        auto texture = w.texture.lock();
+        if (!texture) continue;
+        if (w.moving && !isAtlasMember(*texture->page(), texture->filePath(), texture->pageX(),
+                                       texture->pageY()))
+            continue;
+        anyPending = anyPending || !w.moving;
+        sizes.push_back({texture->width(), texture->height()});
+        textures.push_back(std::move(texture));
+        jobs.push_back(std::move(w.job));
+        moving.push_back(w.moving);
+    }
+    if (!anyPending) return;  // the scene let go of its new pictures: nothing to gather around
+    scenePictures_.clear();   // all of them are here now, or stay where they were
     const AtlasLayout layout =
         packAtlas(sizes, std::min(kAtlasPageEdge, Texture::maxEdge()), kAtlasPadding);
 
-    std::vector<AtlasPageRecipe> recipes(layout.pages.size());
     std::vector<std::shared_ptr<Texture>> pages;
-    for (size_t p = 0; p < layout.pages.size(); ++p) {
-        recipes[p].size = layout.pages[p];
-        pages.push_back(
-            Texture::storage(layout.pages[p].width, layout.pages[p].height, "atlas page"));
-    }
+    for (const PictureSize& size : layout.pages)
+        pages.push_back(Texture::storage(size.width, size.height, "atlas page"));
     std::vector<PagePlacement> placements;
     for (size_t i = 0; i < textures.size(); ++i) {
         const AtlasSlot& slot = layout.slots[i];
         if (slot.page == AtlasSlot::kOwnTexture) continue;
-        const AtlasMember member{jobs[i]->path, slot.x, slot.y, sizes[i]};
-        recipes[size_t(slot.page)].members.push_back(member);
-        placements.push_back({pages[size_t(slot.page)].get(), member, jobs[i]});
+        placements.push_back({pages[size_t(slot.page)].get(),
+                              {jobs[i]->path, slot.x, slot.y, sizes[i]},
+                              jobs[i],
+                              moving[i]});
     }
+    std::set<const DecodePool::Job*> failed;
     placeAsDecoded(pool_, std::move(placements),
-                   [this](const DecodePool::Job& job) { reportFailure(job); });
+                   [&](const DecodePool::Job& job) { failed.insert(&job); });
+
+    // Where each picture ends: on a new page, a texture of its own, or (a moving picture too
+    // big for a page now, or whose file no longer decodes) still where it was.
+    std::vector<bool> onPage(textures.size());
+    std::vector<AtlasPageRecipe> recipes(layout.pages.size());
+    for (size_t p = 0; p < layout.pages.size(); ++p)
+        recipes[p].size = layout.pages[p];
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const AtlasSlot& slot = layout.slots[i];
+        const bool decoded = failed.count(jobs[i].get()) == 0;
+        if (!decoded && !moving[i]) reportFailure(*jobs[i]);
+        onPage[i] = slot.page != AtlasSlot::kOwnTexture && (decoded || !moving[i]);
+        if (!onPage[i]) continue;
+        recipes[size_t(slot.page)].members.push_back({jobs[i]->path, slot.x, slot.y, sizes[i]});
+        if (!moving[i]) continue;
+        const std::shared_ptr<Texture>& old = textures[i]->page();
+        leaveAtlasPage(*old, textures[i]->filePath(), textures[i]->pageX(), textures[i]->pageY());
+        retired_.push_back(old);
+    }
     for (size_t p = 0; p < pages.size(); ++p)
         rememberAtlasPage(pages[p], std::move(recipes[p]));
 
     for (size_t i = 0; i < textures.size(); ++i) {
         const AtlasSlot& slot = layout.slots[i];
-        if (slot.page != AtlasSlot::kOwnTexture) {
+        if (onPage[i]) {
             textures[i]->settleOnPage(pages[size_t(slot.page)], slot.x, slot.y);
+            scenePictures_.push_back(textures[i]);
             continue;
         }
+        if (moving[i]) continue;
         pool_.wait(*jobs[i]);
         const AtlasMember alone{jobs[i]->path, 0, 0, sizes[i]};
         Image spare;

@@ -3,10 +3,12 @@
 // decodes on the pool. A commit, on the game thread, packs the pictures onto atlas pages in the
 // order they were asked for (their sizes came from their headers), uploads each picture into
 // its page as its decode finishes and makes every waiting texture a region of its page (or a
-// texture of its own when too big for one).
+// texture of its own when too big for one). The regions of earlier pages that the cache handed
+// out meanwhile move onto the new pages with them, so that a scene's pictures share pages.
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "DecodePool.h"
@@ -21,20 +23,44 @@ class PictureBatch {
 
     // Starts decoding the file for a pending texture of the file header's size.
     void add(const std::shared_ptr<Texture>& pending, std::string path);
-    bool empty() const { return waiting_.empty(); }
-    void commit();
+    // A cache hit. A region of an earlier page is decoded again and moved, in its load order,
+    // onto the next commit's pages if that commit has pending pictures; else it stays.
+    void hit(const std::shared_ptr<Texture>& texture);
+    bool empty() const { return pending_ == 0; }
+    // `forFrame`: before the running scene draws, when the pictures that the scene placed in its
+    // earlier frames come along (not for a use of one picture, which may come amid building).
+    void commit(bool forFrame = false);
+    // The cache lets go of everything: the pages that moved pictures left go too.
+    void releaseRetired() { retired_.clear(); }
+    // Another scene runs: what the commits so far put on pages is no longer its own.
+    void sceneChanged() {
+        scenePictures_.clear();
+        sceneChanged_ = true;
+    }
     // Decode failures are logged once per file; a fresh start logs them again.
     void forgetReported() { reported_.clear(); }
 
   private:
     struct Waiting {
         std::weak_ptr<Texture> texture;
-        std::shared_ptr<DecodePool::Job> job;
+        std::shared_ptr<DecodePool::Job> job;  // a hit's starts once something is pending
+        bool moving = false;                   // a hit, not a pending texture
     };
+    std::shared_ptr<DecodePool::Job> decode(const Texture& texture);
     void reportFailure(const DecodePool::Job& job);
 
     DecodePool& pool_;
-    std::vector<Waiting> waiting_;
+    std::vector<Waiting> waiting_;  // in load order
+    size_t pending_ = 0;
+    // Where each hit waits, so that a scene asking again and again records it once.
+    std::unordered_map<const Texture*, size_t> hitAt_;
+    // What this scene's commits put on pages: a later commit of the scene takes them along
+    // onto its page, so that pictures the scene adds as it is played join the rest.
+    std::vector<std::weak_ptr<Texture>> scenePictures_;
+    bool sceneChanged_ = false;  // since the last commit
+    // Pages that moved regions left, kept to the next commit: quads queued this frame may
+    // still name them.
+    std::vector<std::shared_ptr<Texture>> retired_;
     std::set<std::string> reported_;
 };
 

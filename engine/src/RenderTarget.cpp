@@ -116,10 +116,21 @@ void RenderTarget::drawNode(Node& node, ColorMask mask) {
 
 void RenderTarget::recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                               ColorMask mask, const QuadVertex (&quad)[4]) {
-    LoggedQuad entry{texture, blend, mask, {}};
+    LoggedQuad entry{texture,       blend,         mask,          {},
+                     texture->u0(), texture->v0(), texture->u1(), texture->v1()};
     std::copy(std::begin(quad), std::end(quad), entry.quad);
     log_.push_back(std::move(entry));
 }
+
+namespace {
+
+// A texture coordinate on the range [from0, from1] to the same place on [to0, to1].
+float remap(float c, float from0, float from1, float to0, float to1) {
+    if (from1 == from0) return to0;
+    return to0 + (c - from0) * (to1 - to0) / (from1 - from0);
+}
+
+}  // namespace
 
 void RenderTarget::replay() {
     Renderer& renderer = Renderer::instance();
@@ -137,7 +148,15 @@ void RenderTarget::replay() {
     }
     for (const LoggedQuad& entry : log_) {
         renderer.setColorMask(entry.mask);
-        renderer.addQuad(entry.texture, entry.blend, entry.quad);
+        QuadVertex quad[4];
+        std::copy(std::begin(entry.quad), std::end(entry.quad), quad);
+        const Texture& t = *entry.texture;
+        if (t.u0() != entry.u0 || t.v0() != entry.v0 || t.u1() != entry.u1 || t.v1() != entry.v1)
+            for (QuadVertex& v : quad) {
+                v.u = remap(v.u, entry.u0, entry.u1, t.u0(), t.u1());
+                v.v = remap(v.v, entry.v0, entry.v1, t.v0(), t.v1());
+            }
+        renderer.addQuad(entry.texture, entry.blend, quad);
     }
     renderer.setColorMask(mask);
     renderer.popTarget();

@@ -49,7 +49,10 @@ TextureCache::~TextureCache() = default;
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& fileName) {
     auto it = textures_.find(fileName);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) {
+        batch_->hit(it->second);
+        return it->second;
+    }
     std::string path = FileUtils::instance().fullPathForFilename(fileName);
     std::shared_ptr<Texture> texture;
     if (std::optional<PictureSize> size = readPngSize(path)) {
@@ -81,6 +84,14 @@ void TextureCache::commitPending() {
     batch_->commit();
 }
 
+void TextureCache::commitForFrame() {
+    batch_->commit(true);
+}
+
+void TextureCache::sceneChanged() {
+    batch_->sceneChanged();
+}
+
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
     if (hook_) hook_("remove-unused");
@@ -93,11 +104,13 @@ size_t TextureCache::unusedCount() const {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    batch_->releaseRetired();
     if (hook_) hook_("remove-all");
 }
 
 void TextureCache::reset() {
     textures_.clear();
+    batch_->releaseRetired();
     reportedMissing_.clear();
     batch_->forgetReported();
 }

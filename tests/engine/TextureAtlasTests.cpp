@@ -12,6 +12,7 @@
 #include "TestPaths.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "engine/TextureMemory.h"
@@ -239,6 +240,135 @@ TEST_F(TextureAtlas, APageGoesOnlyWhenNoPictureOfItIsHeld) {
     EXPECT_EQ(cache.unusedCount(), 0u);
     EXPECT_EQ(engine::textureMemory().textures, before.textures);
     EXPECT_EQ(engine::textureMemory().bytes, before.bytes);
+}
+
+// A scene built while the cache holds an earlier scene's pictures: the ones they share move
+// onto the new scene's page, so that it draws from one page.
+class TextureAtlasSharing : public TextureAtlas {
+  protected:
+    void SetUp() override {
+        TextureAtlas::SetUp();
+        ASSERT_TRUE(engine::savePng(third, folder + "third.png", true).ok);
+        ASSERT_TRUE(engine::savePng(fourth, folder + "fourth.png", true).ok);
+        baseline = engine::textureMemory();
+    }
+    // first, fourth (its own), second: on one page.
+    void buildEarlier() {
+        earlier = std::make_shared<engine::Layer>();
+        earlier->addChild(placed(cache.addImage("first.png"), 50, 50, 2, false));
+        earlier->addChild(placed(cache.addImage("fourth.png"), 300, 50, 2, false));
+        earlier->addChild(placed(cache.addImage("second.png"), 500, 50, 2, true));
+        runLayer(earlier);
+        earlierShown = drawAndRead();
+    }
+    // first and second again, third new between them: drawn in that order.
+    engine::Image drawLater(std::shared_ptr<engine::Texture> a, std::shared_ptr<engine::Texture> b,
+                            std::shared_ptr<engine::Texture> c) {
+        auto layer = std::make_shared<engine::Layer>();
+        layer->addChild(placed(std::move(a), 100, 400, 3, false));
+        layer->addChild(placed(std::move(b), 400, 400, 3, false));
+        layer->addChild(placed(std::move(c), 700, 400, 3, true));
+        runLayer(layer);
+        engine::Renderer::instance().resetDrawCalls();
+        return drawAndRead();
+    }
+    engine::Image drawLaterFromCache() {
+        return drawLater(cache.addImage("first.png"), cache.addImage("third.png"),
+                         cache.addImage("second.png"));
+    }
+    engine::Image drawLaterAlone() {
+        return drawLater(engine::Texture::fromImage(first, "first alone"),
+                         engine::Texture::fromImage(third, "third alone"),
+                         engine::Texture::fromImage(second, "second alone"));
+    }
+    void showEarlierAgain() { runLayer(earlier); }
+
+    const engine::Image third = patterned(25, 17, 4), fourth = patterned(15, 15, 5);
+    engine::TextureMemory baseline;
+    std::shared_ptr<engine::Layer> earlier;
+    engine::Image earlierShown;
+};
+
+TEST_F(TextureAtlasSharing, TheSharedPicturesMoveOntoTheNewPageAndLookTheSame) {
+    buildEarlier();
+    auto shared = cache.addImage("first.png");
+    std::shared_ptr<engine::Texture> earlierPage = shared->page();
+    const int earlierX = shared->pageX(), earlierY = shared->pageY();
+
+    const engine::Image later = drawLaterFromCache();
+    EXPECT_EQ(engine::Renderer::instance().drawCalls(), 1) << "one page, not three runs";
+    EXPECT_NE(shared->page(), earlierPage);
+    EXPECT_EQ(shared->glName(), cache.addImage("third.png")->glName());
+    EXPECT_FALSE(engine::isAtlasMember(*earlierPage, shared->filePath(), earlierX, earlierY));
+    EXPECT_TRUE(engine::isAtlasMember(*shared->page(), shared->filePath(), shared->pageX(),
+                                      shared->pageY()));
+    earlierPage.reset();
+    EXPECT_EQ(later.rgba, drawLaterAlone().rgba);
+    showEarlierAgain();
+    EXPECT_EQ(drawAndRead().rgba, earlierShown.rgba) << "the earlier scene's sprites moved too";
+
+    // The earlier page holds only what the earlier scene alone shows.
+    EXPECT_EQ(engine::textureMemory().textures, baseline.textures + 2);
+    runLayer(std::make_shared<engine::Layer>());
+    earlier.reset();
+    frames(1);
+    cache.removeUnusedTextures();
+    EXPECT_FALSE(cache.contains("fourth.png"));
+    cache.commitPending();
+    EXPECT_EQ(engine::textureMemory().textures, baseline.textures + 1) << "the new page only";
+}
+
+TEST_F(TextureAtlasSharing, MovedPicturesComeBackInTheirNewPlaceAfterAContextLoss) {
+    buildEarlier();
+    const engine::Image later = drawLaterFromCache();
+    const engine::TextureMemory held = engine::textureMemory();
+
+    recreateContext();
+    EXPECT_EQ(drawAndRead().rgba, later.rgba);
+    showEarlierAgain();
+    EXPECT_EQ(drawAndRead().rgba, earlierShown.rgba);
+    EXPECT_EQ(engine::textureMemory().textures, held.textures);
+    EXPECT_EQ(engine::textureMemory().bytes, held.bytes);
+}
+
+TEST_F(TextureAtlasSharing, APictureAddedAsTheSceneIsPlayedJoinsItsPage) {
+    buildEarlier();
+    const engine::TextureMemory held = engine::textureMemory();
+    auto added = cache.addImage("third.png");
+    earlier->addChild(placed(added, 700, 300, 2, false));
+    engine::Renderer::instance().resetDrawCalls();
+    const engine::Image shown = drawAndRead();
+    EXPECT_EQ(engine::Renderer::instance().drawCalls(), 1);
+    EXPECT_EQ(added->glName(), cache.addImage("fourth.png")->glName());
+    cache.commitPending();
+    EXPECT_EQ(engine::textureMemory().textures, held.textures) << "the page it replaced went";
+
+    // As drawn with textures of their own.
+    auto alone = std::make_shared<engine::Layer>();
+    alone->addChild(placed(engine::Texture::fromImage(first, "first"), 50, 50, 2, false));
+    alone->addChild(placed(engine::Texture::fromImage(fourth, "fourth"), 300, 50, 2, false));
+    alone->addChild(placed(engine::Texture::fromImage(second, "second"), 500, 50, 2, true));
+    alone->addChild(placed(engine::Texture::fromImage(third, "third"), 700, 300, 2, false));
+    runLayer(alone);
+    EXPECT_EQ(drawAndRead().rgba, shown.rgba);
+}
+
+TEST_F(TextureAtlasSharing, AWarmSceneWithNothingNewMovesNothing) {
+    buildEarlier();
+    auto shared = cache.addImage("first.png");
+    const std::shared_ptr<engine::Texture> page = shared->page();
+    const engine::TextureMemory held = engine::textureMemory();
+    auto again = std::make_shared<engine::Layer>();
+    again->addChild(placed(cache.addImage("second.png"), 0, 0, 1, false));
+    again->addChild(placed(cache.addImage("first.png"), 0, 0, 1, false));
+    runLayer(again);
+    EXPECT_EQ(shared->page(), page);
+    EXPECT_EQ(engine::textureMemory().textures, held.textures);
+
+    // Nor does a later commit move what was asked for before the last one.
+    cache.addImage("third.png");
+    cache.commitPending();
+    EXPECT_EQ(shared->page(), page);
 }
 
 TEST_F(TextureAtlas, APictureTooBigForAPageGetsATextureOfItsOwn) {

@@ -79,6 +79,8 @@ class RenderTarget : public Node, private QuadRecorder {
         BlendFunc blend;
         ColorMask mask;
         QuadVertex quad[4];
+        // The texture's coordinates when drawn: a commit may move its picture to another page.
+        float u0, v0, u1, v1;
     };
     void recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend, ColorMask mask,
                     const QuadVertex (&quad)[4]) override;

@@ -58,8 +58,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
     bool isRegion() const { return page_ != nullptr; }
     bool isPending() const { return batch_ != nullptr; }
     // What a commit makes of a pending texture: a region of `page` at (x, y), or a texture of
-    // its own with that picture.
+    // its own with that picture. A region already settled moves to the new page and place.
     void settleOnPage(std::shared_ptr<Texture> page, int x, int y);
+    // The page of a region and its top-left pixel there.
+    const std::shared_ptr<Texture>& page() const { return page_; }
+    int pageX() const { return pageX_; }
+    int pageY() const { return pageY_; }
     void settleAlone(const Image& image);
     // Kept for textures that no file can give back (generated pictures).
     const Image* retainedImage() const { return retained_.get(); }
@@ -78,6 +82,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     void placeIn(const Texture& page, int x, int y);
     unsigned name_ = 0;
     int width_ = 0, height_ = 0;
+    int pageX_ = 0, pageY_ = 0;
     float u0_ = 0, v0_ = 1, u1_ = 1, v1_ = 0;
     std::string source_, filePath_;
     std::shared_ptr<Texture> page_;

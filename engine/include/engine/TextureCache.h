@@ -24,10 +24,17 @@ class TextureCache {
     // decode pool and packed with the other pictures asked for since the last commit onto atlas
     // pages; until then it is pending (see Texture). A missing or unreadable file gives a visible
     // placeholder at once, kept under that name; a file whose pixels fail to decode shows a
-    // placeholder of its size from the commit on; each such name is logged once.
+    // placeholder of its size from the commit on; each such name is logged once. A hit on a
+    // picture of an earlier page moves it onto the next commit's pages if that commit has
+    // pictures of its own, so that a scene draws from its own page.
     std::shared_ptr<Texture> addImage(const std::string& fileName);
-    // Waits for the pending pictures and puts them on the GPU (the director does before drawing).
+    // Waits for the pending pictures and puts them on the GPU.
     void commitPending();
+    // The same, before the running scene draws its frame: the pictures it placed in its earlier
+    // frames move along with those it added since.
+    void commitForFrame();
+    // Another scene runs (the director tells): the pictures placed so far are not its own.
+    void sceneChanged();
     bool contains(const std::string& fileName) const { return textures_.count(fileName) != 0; }
     size_t size() const { return textures_.size(); }
 

@@ -74,6 +74,8 @@ std::shared_ptr<Texture> Texture::region(std::shared_ptr<Texture> page, int x, i
     t->height_ = h;
     t->placeIn(page->settled(), x, y);
     t->page_ = std::move(page);
+    t->pageX_ = x;
+    t->pageY_ = y;
     return t;
 }
 
@@ -111,6 +113,8 @@ void Texture::commitBatch() const {
 void Texture::settleOnPage(std::shared_ptr<Texture> page, int x, int y) {
     placeIn(*page, x, y);
     page_ = std::move(page);
+    pageX_ = x;
+    pageY_ = y;
     batch_.reset();
 }
 

@@ -84,11 +84,23 @@ const Image& memberPicture(const AtlasMember& member, const ImageResult& decoded
     return spare;
 }
 
-void placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
-                    const std::function<void(const DecodePool::Job&)>& failed) {
+std::set<size_t> placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
+                                const std::function<void(const DecodePool::Job&)>& failed) {
+    std::set<size_t> notCopied;
     std::vector<std::shared_ptr<DecodePool::Job>> unfinished;
-    for (const PagePlacement& placement : placements)
-        unfinished.push_back(placement.job);
+    for (size_t i = 0; i < placements.size(); ++i) {
+        const PagePlacement& placement = placements[i];
+        if (placement.job) {
+            unfinished.push_back(placement.job);
+            continue;
+        }
+        const int p = kAtlasPadding;
+        const AtlasMember& m = placement.member;
+        if (!placement.page->copyPart(*placement.from, placement.fromX - p, placement.fromY - p,
+                                      m.size.width + 2 * p, m.size.height + 2 * p, m.x - p,
+                                      m.y - p))
+            notCopied.insert(i);
+    }
     while (!unfinished.empty()) {
         std::shared_ptr<DecodePool::Job> job = pool.next(unfinished);
         auto placement = std::find_if(placements.begin(), placements.end(),
@@ -96,11 +108,11 @@ void placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
         Image spare;
         const Image& picture = memberPicture(placement->member, job->result, spare);
         if (&picture == &spare) failed(*job);
-        if (&picture != &spare || !placement->moving)
-            upload(*placement->page, placement->member, picture);
+        upload(*placement->page, placement->member, picture);
         // Its pixels are on the GPU now: no need to hold them until the last upload.
         job->result.image = Image{};
     }
+    return notCopied;
 }
 
 void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe recipe) {

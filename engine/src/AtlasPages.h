@@ -3,6 +3,7 @@
 // and every live page made again after a context loss.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,18 @@ const Image& memberPicture(const AtlasMember& member, const ImageResult& decoded
 struct PagePlacement {
     Texture* page;
     AtlasMember member;
-    std::shared_ptr<DecodePool::Job> job;
-    // Already shown from another page: a failed decode uploads nothing, the picture stays there.
-    bool moving = false;
+    std::shared_ptr<DecodePool::Job> job;  // none for a picture copied from its old page
+    // Already shown from another page, whence it is copied with its border, on the GPU; a copy
+    // that cannot be made leaves the picture there.
+    const Texture* from = nullptr;
+    int fromX = 0, fromY = 0;
 };
-// Uploads each picture, with its border, into its place as soon as its decode is done, so the
-// uploads go on while the pool still decodes. `failed` hears of each decode that gave a
-// placeholder (or, when moving, nothing).
-void placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
-                    const std::function<void(const DecodePool::Job&)>& failed);
+// Copies each moving picture from its old page, then uploads each other one, with its border,
+// into its place as soon as its decode is done, so the uploads go on while the pool still
+// decodes. `failed` hears of each decode that gave a placeholder. Returns the positions of the
+// moving pictures that could not be copied.
+std::set<size_t> placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
+                                const std::function<void(const DecodePool::Job&)>& failed);
 
 // Keeps the recipe for as long as the page lives.
 void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe recipe);

@@ -10,16 +10,8 @@
 
 namespace engine {
 
-std::shared_ptr<DecodePool::Job> PictureBatch::decode(const Texture& texture) {
-    const size_t pixels = size_t(texture.width()) * size_t(texture.height());
-    return pool_.decode(texture.filePath(), pixels);
-}
-
 void PictureBatch::add(const std::shared_ptr<Texture>& pending, std::string path) {
-    if (pending_++ == 0)
-        // The commit will move the hits so far: their decodes start now, with this one's.
-        for (Waiting& w : waiting_)
-            if (auto texture = w.texture.lock()) w.job = decode(*texture);
+    ++pending_;
     const size_t pixels = size_t(pending->width()) * size_t(pending->height());
     waiting_.push_back({pending, pool_.decode(std::move(path), pixels)});
 }
@@ -31,7 +23,8 @@ void PictureBatch::hit(const std::shared_ptr<Texture>& texture) {
     // Recorded already, unless a dead texture had its address.
     if (!fresh && !waiting_[at->second].texture.expired()) return;
     at->second = waiting_.size();
-    waiting_.push_back({texture, pending_ ? decode(*texture) : nullptr, true});
+    // Copied from its old page at the commit, if the commit makes a page.
+    waiting_.push_back({texture, nullptr, true});
 }
 
 void PictureBatch::reportFailure(const DecodePool::Job& job) {
@@ -57,7 +50,7 @@ void PictureBatch::commit(bool forFrame) {
                 if (!std::any_of(batch.begin(), batch.end(), [&](const Waiting& w) {
                         return w.moving && w.texture.lock() == texture;
                     }))
-                    earlier.push_back({texture, decode(*texture), true});
+                    earlier.push_back({texture, nullptr, true});
         batch.insert(batch.begin(), std::make_move_iterator(earlier.begin()),
                      std::make_move_iterator(earlier.end()));
     }
@@ -86,32 +79,41 @@ void PictureBatch::commit(bool forFrame) {
     std::vector<std::shared_ptr<Texture>> pages;
     for (const PictureSize& size : layout.pages)
         pages.push_back(Texture::storage(size.width, size.height, "atlas page"));
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < textures.size(); ++i)
+        paths.push_back(moving[i] ? textures[i]->filePath() : jobs[i]->path);
     std::vector<PagePlacement> placements;
+    std::vector<size_t> placementOf(textures.size());
     for (size_t i = 0; i < textures.size(); ++i) {
         const AtlasSlot& slot = layout.slots[i];
         if (slot.page == AtlasSlot::kOwnTexture) continue;
-        placements.push_back({pages[size_t(slot.page)].get(),
-                              {jobs[i]->path, slot.x, slot.y, sizes[i]},
-                              jobs[i],
-                              moving[i]});
+        placementOf[i] = placements.size();
+        PagePlacement placement{
+            pages[size_t(slot.page)].get(), {paths[i], slot.x, slot.y, sizes[i]}, jobs[i]};
+        if (moving[i]) {
+            placement.from = textures[i]->page().get();
+            placement.fromX = textures[i]->pageX();
+            placement.fromY = textures[i]->pageY();
+        }
+        placements.push_back(std::move(placement));
     }
     std::set<const DecodePool::Job*> failed;
-    placeAsDecoded(pool_, std::move(placements),
-                   [&](const DecodePool::Job& job) { failed.insert(&job); });
+    const std::set<size_t> notCopied = placeAsDecoded(
+        pool_, std::move(placements), [&](const DecodePool::Job& job) { failed.insert(&job); });
 
     // Where each picture ends: on a new page, a texture of its own, or (a moving picture too
-    // big for a page now, or whose file no longer decodes) still where it was.
+    // big for a page now, or that could not be copied) still where it was.
     std::vector<bool> onPage(textures.size());
     std::vector<AtlasPageRecipe> recipes(layout.pages.size());
     for (size_t p = 0; p < layout.pages.size(); ++p)
         recipes[p].size = layout.pages[p];
     for (size_t i = 0; i < textures.size(); ++i) {
         const AtlasSlot& slot = layout.slots[i];
-        const bool decoded = failed.count(jobs[i].get()) == 0;
-        if (!decoded && !moving[i]) reportFailure(*jobs[i]);
-        onPage[i] = slot.page != AtlasSlot::kOwnTexture && (decoded || !moving[i]);
+        const bool placed = slot.page != AtlasSlot::kOwnTexture;
+        if (!moving[i] && failed.count(jobs[i].get()) != 0) reportFailure(*jobs[i]);
+        onPage[i] = placed && (!moving[i] || notCopied.count(placementOf[i]) == 0);
         if (!onPage[i]) continue;
-        recipes[size_t(slot.page)].members.push_back({jobs[i]->path, slot.x, slot.y, sizes[i]});
+        recipes[size_t(slot.page)].members.push_back({paths[i], slot.x, slot.y, sizes[i]});
         if (!moving[i]) continue;
         const std::shared_ptr<Texture>& old = textures[i]->page();
         leaveAtlasPage(*old, textures[i]->filePath(), textures[i]->pageX(), textures[i]->pageY());

@@ -43,10 +43,9 @@ class PictureBatch {
   private:
     struct Waiting {
         std::weak_ptr<Texture> texture;
-        std::shared_ptr<DecodePool::Job> job;  // a hit's starts once something is pending
+        std::shared_ptr<DecodePool::Job> job;  // none for a hit: it is copied from its page
         bool moving = false;                   // a hit, not a pending texture
     };
-    std::shared_ptr<DecodePool::Job> decode(const Texture& texture);
     void reportFailure(const DecodePool::Job& job);
 
     DecodePool& pool_;

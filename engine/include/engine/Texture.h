@@ -55,6 +55,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
     void allocate(int width, int height);
     // The picture into the texture's pixels from (x, y), top-left origin.
     void uploadPart(const Image& image, int x, int y);
+    // A rectangle of another texture's pixels (top-left at fromX, fromY) into this one's at
+    // (x, y), on the GPU; false when either has no GL name.
+    bool copyPart(const Texture& from, int fromX, int fromY, int width, int height, int x, int y);
     bool isRegion() const { return page_ != nullptr; }
     bool isPending() const { return batch_ != nullptr; }
     // What a commit makes of a pending texture: a region of `page` at (x, y), or a texture of

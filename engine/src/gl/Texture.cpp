@@ -158,6 +158,29 @@ void Texture::uploadPart(const Image& image, int x, int y) {
                                GL_UNSIGNED_BYTE, image.rgba.data()));
 }
 
+bool Texture::copyPart(const Texture& from, int fromX, int fromY, int width, int height, int x,
+                       int y) {
+    if (!name_ || !from.name_) return false;
+    // Read through a framebuffer of its own; whatever was bound is bound again.
+    GLint drawing = 0, shown = 0;
+    GL_CHECKED(glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing));
+    GL_CHECKED(glGetIntegerv(GL_TEXTURE_BINDING_2D, &shown));
+    GLuint reader = 0;
+    GL_CHECKED(glGenFramebuffers(1, &reader));
+    GL_CHECKED(glBindFramebuffer(GL_FRAMEBUFFER, reader));
+    GL_CHECKED(
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from.name_, 0));
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        GL_CHECKED(glBindTexture(GL_TEXTURE_2D, name_));
+        GL_CHECKED(glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, fromX, fromY, width, height));
+    }
+    GL_CHECKED(glBindFramebuffer(GL_FRAMEBUFFER, GLuint(drawing)));
+    GL_CHECKED(glDeleteFramebuffers(1, &reader));
+    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, GLuint(shown)));
+    return complete;
+}
+
 void Texture::allocate(int width, int height) {
     if (!name_) name_ = newTextureName();
     GL_CHECKED(glBindTexture(GL_TEXTURE_2D, name_));

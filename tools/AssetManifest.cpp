@@ -79,11 +79,12 @@ class RowParser {
         } else {
             if (!parseSide(cells[1], row.width)) return failSide(error, "width", cells[1]);
             if (!parseSide(cells[2], row.height)) return failSide(error, "height", cells[2]);
-            LookResult look = parseLook(cells[3]);
+            TemplateLookResult look = parseTemplateLook(cells[3]);
             if (!look.ok) return fail(error, "look: " + look.error);
-            row.look = look.look;
+            row.picture = look.look;
         }
         if (sound && isBlank(cells[3])) return fail(error, "empty look");
+        row.look = cells[3];
         for (const std::string& scene : split(cells[4], ',')) {
             if (isBlank(scene)) return fail(error, "empty scene name in 'used by'");
             row.usedBy.push_back(scene);

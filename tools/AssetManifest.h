@@ -1,12 +1,12 @@
 #pragma once
 // The asset manifest (assets/manifest.tsv): one row per picture or sound the game loads, with
-// the size the layout expects and a hint for the placeholder. Tab-separated columns: file,
-// width, height (`-` for sounds), look, used by. Lines starting with '#' and blank lines are
+// the size the layout expects and how the embedded pack draws or makes it. Tab-separated columns:
+// file, width, height (`-` for sounds), look, used by. Lines starting with '#' and blank lines are
 // skipped.
 #include <string>
 #include <vector>
 
-#include "Look.h"
+#include "art/TemplateLook.h"
 
 namespace assettools {
 
@@ -14,7 +14,8 @@ struct AssetRow {
     std::string file;
     int width = 0;  // 0 for a sound
     int height = 0;
-    Look look;                        // pictures only
+    std::string look;                 // as written: a template and its parameters, or a sound kind
+    TemplateLook picture;             // pictures only: `look` read
     std::vector<std::string> usedBy;  // scene names
     int line = 0;                     // where it stands in the manifest, for messages
 

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
-#include "PlaceholderArt.h"
 #include "PlaceholderSound.h"
 #include "PngHeader.h"
+#include "art/LabelStamp.h"
+#include "art/PackSheet.h"
+#include "art/TemplateLibrary.h"
 #include "engine/AtomicFile.h"
 #include "engine/Image.h"
 
@@ -18,6 +21,7 @@ namespace assettools {
 namespace {
 
 constexpr unsigned kMaxWorkers = 4;  // beyond this the disk, not the drawing, sets the pace
+constexpr const char* kSheetFolder = "contact";
 
 std::string inFolder(const std::string& folder, const std::string& file) {
     return (std::filesystem::path(folder) / file).string();
@@ -29,29 +33,77 @@ std::string sizeText(int width, int height) {
 
 }  // namespace
 
-MakeResult makePack(const std::vector<AssetRow>& rows, const std::string& folder) {
+namespace {
+
+bool wanted(const AssetRow& row, const std::string& only) {
+    return only.empty() || row.file.find(only) != std::string::npos ||
+           row.look.find(only) != std::string::npos;
+}
+
+// One sheet per template, its pictures in manifest order.
+MakeResult writeSheets(const std::vector<AssetRow>& rows,
+                       const std::vector<engine::Image>& pictures, const std::string& folder) {
+    std::map<std::string, std::vector<SheetEntry>> families;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].isSound())
+            families[rows[i].picture.name].push_back({rows[i].file, &pictures[i]});
+    std::string sheets = inFolder(folder, kSheetFolder);
+    std::error_code error;
+    std::filesystem::create_directories(sheets, error);
+    if (error) return {false, "cannot create " + sheets + ": " + error.message(), 0, 0, 0};
+    MakeResult result{true, {}, 0, 0, 0};
+    for (const auto& [name, entries] : families) {
+        std::string path = inFolder(sheets, name + ".png");
+        engine::WriteResult written = engine::savePng(drawPackSheet(entries), path, true);
+        if (!written.ok) return {false, path + ": " + written.error, 0, 0, 0};
+        ++result.sheets;
+    }
+    return result;
+}
+
+}  // namespace
+
+MakeResult makePack(const std::vector<AssetRow>& rows, const std::string& folder,
+                    const MakeOptions& options) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error) return {false, "cannot create " + folder + ": " + error.message(), 0, 0};
+    if (error) return {false, "cannot create " + folder + ": " + error.message(), 0, 0, 0};
+    std::vector<AssetRow> wantedRows;
+    for (const AssetRow& row : rows)
+        if (wanted(row, options.only)) wantedRows.push_back(row);
+    TemplateLibrary::LoadResult templates = TemplateLibrary::load(options.templates, wantedRows);
+    if (!templates.ok) return {false, templates.error, 0, 0, 0};
 
+    std::vector<engine::Image> pictures(rows.size());
     // Files are independent, so workers take rows in turn; the bytes do not depend on which
-    // worker wrote them.
+    // worker made them.
     std::atomic<size_t> next{0};
     std::mutex failureLock;
     std::string failure;
+    auto fail = [&](const std::string& what) {
+        std::lock_guard lock(failureLock);
+        if (failure.empty()) failure = what;
+    };
     auto work = [&] {
         for (size_t i = next++; i < rows.size(); i = next++) {
             const AssetRow& row = rows[i];
+            if (!wanted(row, options.only)) continue;
             std::string path = inFolder(folder, row.file);
-            engine::WriteResult written =
-                row.isSound()
-                    ? engine::writeFileAtomically(path, placeholderSound(row.file))
-                    : engine::savePng(drawPlaceholder(row.file, row.width, row.height, row.look),
-                                      path, true);
-            if (!written.ok) {
-                std::lock_guard lock(failureLock);
-                if (failure.empty()) failure = path + ": " + written.error;
+            if (row.isSound()) {
+                engine::WriteResult written =
+                    engine::writeFileAtomically(path, placeholderSound(row.file));
+                if (!written.ok) fail(path + ": " + written.error);
+                continue;
             }
+            SvgRenderResult drawn = templates.library.draw(row);
+            if (!drawn.ok) {
+                fail(drawn.error);
+                continue;
+            }
+            if (options.labels) stampLabel(drawn.image, row.file);
+            engine::WriteResult written = engine::savePng(drawn.image, path, true);
+            if (!written.ok) fail(path + ": " + written.error);
+            pictures[i] = std::move(drawn.image);
         }
     };
     unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
@@ -61,12 +113,15 @@ MakeResult makePack(const std::vector<AssetRow>& rows, const std::string& folder
     work();
     for (std::thread& thread : threads)
         thread.join();
-    if (!failure.empty()) return {false, failure, 0, 0};
+    if (!failure.empty()) return {false, failure, 0, 0, 0};
 
-    MakeResult result;
-    result.ok = true;
+    MakeResult result{true, {}, 0, 0, 0};
+    if (options.only.empty()) {
+        result = writeSheets(rows, pictures, folder);
+        if (!result.ok) return result;
+    }
     for (const AssetRow& row : rows)
-        ++(row.isSound() ? result.sounds : result.pictures);
+        if (wanted(row, options.only)) ++(row.isSound() ? result.sounds : result.pictures);
     return result;
 }
 

@@ -16,14 +16,21 @@ constexpr int kIncomplete = 1;  // check: something missing or unreadable; make:
 constexpr int kUsage = 2;       // bad arguments or a bad manifest
 
 const char* const kUsageText =
-    "usage: santa-salon assets make DIR [--manifest FILE]   write the placeholder art pack\n"
+    "usage: santa-salon assets make DIR [--manifest FILE] [--templates DIR] [--labels]\n"
+    "                                   [--only TEXT]   write the embedded art pack\n"
     "       santa-salon assets check DIR [--manifest FILE]  list what an art folder lacks\n"
-    "The manifest defaults to " SANTA_MANIFEST_PATH ".\n";
+    "make draws every picture from its SVG template and synthesises every sound, then writes\n"
+    "a contact sheet per template into DIR/contact/. --labels prints each file name on its\n"
+    "picture; --only redraws just the files whose name or look contains TEXT (no sheets).\n"
+    "The manifest defaults to " SANTA_MANIFEST_PATH
+    ",\n"
+    "the templates to " SANTA_TEMPLATES_PATH ".\n";
 
 struct Arguments {
     std::string verb;
     std::string folder;
     std::string manifest = SANTA_MANIFEST_PATH;
+    assettools::MakeOptions make;
     bool help = false;
 };
 
@@ -42,6 +49,14 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args, 
         } else if (arg == "--manifest") {
             if (i + 1 == args.size()) return "--manifest needs a file";
             out.manifest = args[++i];
+        } else if (arg == "--templates") {
+            if (i + 1 == args.size()) return "--templates needs a folder";
+            out.make.templates = args[++i];
+        } else if (arg == "--only") {
+            if (i + 1 == args.size() || args[i + 1].empty()) return "--only needs a text";
+            out.make.only = args[++i];
+        } else if (arg == "--labels") {
+            out.make.labels = true;
         } else if (arg.rfind("--", 0) == 0) {
             return "unknown option '" + arg + "'";
         } else if (out.verb.empty()) {
@@ -60,14 +75,15 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
-int make(const std::vector<assettools::AssetRow>& rows, const std::string& folder) {
-    assettools::MakeResult made = assettools::makePack(rows, folder);
+int make(const std::vector<assettools::AssetRow>& rows, const std::string& folder,
+         const assettools::MakeOptions& options) {
+    assettools::MakeResult made = assettools::makePack(rows, folder, options);
     if (!made.ok) {
         std::fprintf(stderr, "assets make: %s\n", made.error.c_str());
         return kIncomplete;
     }
-    std::printf("wrote %d pictures and %d sounds to %s\n", made.pictures, made.sounds,
-                folder.c_str());
+    std::printf("wrote %d pictures, %d sounds and %d contact sheets to %s\n", made.pictures,
+                made.sounds, made.sheets, folder.c_str());
     return kOk;
 }
 
@@ -107,6 +123,6 @@ int runAssetsCommand(const std::vector<std::string>& args) {
                      manifest.error.c_str());
         return kUsage;
     }
-    if (arguments.verb == "make") return make(manifest.rows, arguments.folder);
+    if (arguments.verb == "make") return make(manifest.rows, arguments.folder, arguments.make);
     return check(manifest.rows, arguments.folder);
 }

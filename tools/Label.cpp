@@ -9,9 +9,6 @@ namespace assettools {
 namespace {
 
 constexpr int kMaxScale = 4;
-constexpr int kLightFill = 150;  // luminance above which text is dark
-constexpr Rgba kDarkText{32, 32, 32, 255};
-constexpr Rgba kLightText{255, 255, 255, 255};
 constexpr int kLineHeight = kGlyphHeight + kLineSpacing;
 
 int blockHeight(size_t lines) {
@@ -118,11 +115,6 @@ Label fitLabel(const std::string& file, const PixelRect& area) {
     std::string text = texts.back().substr(0, letters);
     if (text.empty()) return {};
     return place({text}, 1, vertical, area);
-}
-
-Rgba labelColour(const Rgba& colour) {
-    int luminance = (299 * colour.r + 587 * colour.g + 114 * colour.b) / 1000;
-    return luminance > kLightFill ? kDarkText : kLightText;
 }
 
 }  // namespace assettools

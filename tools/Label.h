@@ -1,13 +1,12 @@
 #pragma once
-// Where a placeholder picture writes its file name: the largest text that fits the shape on
-// one line, across if it can, else up the picture (for thin, tall pictures such as strands);
-// else the name broken over several lines; else the name without its extension; else as much
-// of the name as fits.
+// Where the developer's view of a picture writes its file name: the largest text that fits the
+// shape on one line, across if it can, else up the picture (for thin, tall pictures such as
+// strands); else the name broken over several lines; else the name without its extension; else as
+// much of the name as fits.
 #include <string>
 #include <vector>
 
-#include "Look.h"
-#include "ShapeMask.h"
+#include "PixelTypes.h"
 
 namespace assettools {
 
@@ -21,8 +20,5 @@ struct Label {
 };
 
 Label fitLabel(const std::string& file, const PixelRect& area);
-
-// Colour for text on a fill of `colour`: dark on light fills, white on dark ones.
-Rgba labelColour(const Rgba& colour);
 
 }  // namespace assettools

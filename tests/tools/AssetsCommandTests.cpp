@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +20,18 @@ namespace {
 
 const char* const kSmallManifest =
     "# file\twidth\theight\tlook\tused by\n"
-    "Bg.png\t64\t48\trect #336699\tHelloWorld\n"
-    "ball.png\t40\t30\tcircle #ff0000\tHelloWorld\n"
-    "strand.png\t8\t60\tstrand #eeeeee\tsanta_female\n"
-    "Click.mp3\t-\t-\ttone\tHelloWorld\n"
-    "S_Object Select.m4a\t-\t-\ttone\tDesign\n";
+    "Bg.png\t64\t48\tplate fill=#336699\tHelloWorld\n"
+    "ball.png\t40\t30\tball\tHelloWorld\n"
+    "strand.png\t8\t60\tplate fill=#eeeeee\tsanta_female\n"
+    "Click.mp3\t-\t-\tclick\tHelloWorld\n"
+    "S_Object Select.m4a\t-\t-\tsparkle-chime\tDesign\n";
+
+const char* const kPlateTemplate =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='48' viewBox='0 0 64 48'"
+    " preserveAspectRatio='none'><rect class='fill' width='64' height='48' fill='#000'/></svg>";
+const char* const kBallTemplate =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30' viewBox='0 0 40 30'>"
+    "<circle cx='20' cy='15' r='14' fill='#f00'/></svg>";
 
 struct CommandRun {
     int status = -1;
@@ -56,14 +64,21 @@ class AssetsCommand : public ::testing::Test {
         manifest_ = root_ + "manifest.tsv";
         std::ofstream(manifest_) << kSmallManifest;
         pack_ = root_ + "pack";
+        templates_ = root_ + "templates";
+        fs::create_directories(templates_);
+        std::ofstream(templates_ + "/plate.svg") << kPlateTemplate;
+        std::ofstream(templates_ + "/ball.svg") << kBallTemplate;
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    int make(const std::string& folder) {
-        return runAssetsCommand({"make", folder, "--manifest", manifest_});
+    int make(const std::string& folder, std::vector<std::string> more = {}) {
+        std::vector<std::string> args{"make",    folder,        "--manifest",
+                                      manifest_, "--templates", templates_};
+        args.insert(args.end(), more.begin(), more.end());
+        return runAssetsCommand(args);
     }
 
-    std::string root_, manifest_, pack_;
+    std::string root_, manifest_, pack_, templates_;
 };
 
 TEST_F(AssetsCommand, MakeWritesEveryFileOfTheShippedManifestAtItsSize) {
@@ -84,12 +99,67 @@ TEST_F(AssetsCommand, MakeWritesEveryFileOfTheShippedManifestAtItsSize) {
         ASSERT_TRUE(decoded.ok) << row.file << ": " << decoded.error;
         EXPECT_EQ(decoded.image.width, row.width) << row.file;
         EXPECT_EQ(decoded.image.height, row.height) << row.file;
-        bool clearCorner =
-            row.look.shape != assettools::Shape::Rect && row.look.shape != assettools::Shape::Dots;
-        if (clearCorner) {
-            EXPECT_EQ(decoded.image.rgba[3], 0) << row.file << " top-left corner";
-        }
+        bool drawn = false;
+        for (size_t i = 3; i < decoded.image.rgba.size() && !drawn; i += 4)
+            drawn = decoded.image.rgba[i] != 0;
+        EXPECT_TRUE(drawn) << row.file << " is blank";
     }
+    for (const char* sheet : {"santa-man", "strand", "button-round"})
+        EXPECT_TRUE(fs::is_regular_file(pack_ + "/contact/" + sheet + ".png")) << sheet;
+}
+
+TEST_F(AssetsCommand, MakeWritesAContactSheetPerTemplate) {
+    ASSERT_EQ(make(pack_), 0);
+    std::vector<std::string> sheets;
+    for (const auto& entry : fs::directory_iterator(pack_ + "/contact"))
+        sheets.push_back(entry.path().filename().string());
+    std::sort(sheets.begin(), sheets.end());
+    EXPECT_EQ(sheets, (std::vector<std::string>{"ball.png", "plate.png"}));
+    EXPECT_TRUE(engine::loadPng(pack_ + "/contact/plate.png").ok);
+}
+
+TEST_F(AssetsCommand, LabelsPrintTheFileNameOverThePicture) {
+    ASSERT_EQ(make(root_ + "plain"), 0);
+    ASSERT_EQ(make(root_ + "labelled", {"--labels"}), 0);
+    engine::ImageResult plain = engine::loadPng(root_ + "plain/Bg.png");
+    engine::ImageResult labelled = engine::loadPng(root_ + "labelled/Bg.png");
+    ASSERT_TRUE(plain.ok && labelled.ok);
+    // The plate is one flat colour; the label's dark ink changes some of it.
+    size_t changed = 0;
+    for (size_t i = 0; i < plain.image.rgba.size(); i += 4)
+        changed += plain.image.rgba[i + 2] != labelled.image.rgba[i + 2];
+    EXPECT_GT(changed, 20u);
+    EXPECT_LT(changed, plain.image.rgba.size() / 4 / 2);
+}
+
+TEST_F(AssetsCommand, OnlyRedrawsTheMatchingFiles) {
+    ASSERT_EQ(make(pack_, {"--only", "ball"}), 0);
+    EXPECT_TRUE(fs::exists(pack_ + "/ball.png"));
+    EXPECT_FALSE(fs::exists(pack_ + "/Bg.png"));
+    EXPECT_FALSE(fs::exists(pack_ + "/Click.mp3"));
+    EXPECT_FALSE(fs::exists(pack_ + "/contact"));
+    // A look's text matches too: both plates.
+    ASSERT_EQ(make(root_ + "plates", {"--only", "plate fill"}), 0);
+    EXPECT_TRUE(fs::exists(root_ + "plates/Bg.png"));
+    EXPECT_TRUE(fs::exists(root_ + "plates/strand.png"));
+}
+
+TEST_F(AssetsCommand, AMissingTemplateStopsTheMakeAndSaysWhichRowWantsIt) {
+    fs::remove(templates_ + "/ball.svg");
+    CommandRun run =
+        runBinary({"assets", "make", pack_, "--manifest", manifest_, "--templates", templates_});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("ball.svg (for ball.png, line 3 of the manifest)"), std::string::npos)
+        << run.output;
+}
+
+TEST_F(AssetsCommand, ABrokenTemplateStopsTheMakeWithTheParsersMessage) {
+    std::ofstream(templates_ + "/ball.svg") << "<svg xmlns='http://www.w3.org/2000/svg'><circle";
+    CommandRun run =
+        runBinary({"assets", "make", pack_, "--manifest", manifest_, "--templates", templates_});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("ball.png: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("ball.svg"), std::string::npos) << run.output;
 }
 
 TEST_F(AssetsCommand, MakeGivesTheSameBytesEveryTime) {
@@ -144,7 +214,7 @@ TEST_F(AssetsCommand, CheckOfAFolderThatDoesNotExistFails) {
 }
 
 TEST_F(AssetsCommand, BadManifestStopsWithItsLineNumber) {
-    std::ofstream(manifest_) << "# header\nball.png\t40\tthirty\tcircle #ff0000\tX\n";
+    std::ofstream(manifest_) << "# header\nball.png\t40\tthirty\tball\tX\n";
     CommandRun run = runBinary({"assets", "make", pack_, "--manifest", manifest_});
     EXPECT_EQ(run.status, 2) << run.output;
     EXPECT_NE(run.output.find("line 2: height 'thirty'"), std::string::npos) << run.output;
@@ -164,6 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"check", "/tmp/x", "/tmp/y"},
                       std::vector<std::string>{"check", "/tmp/x", "--manifest"},
                       std::vector<std::string>{"make", "/tmp/x", "--fast"},
+                      std::vector<std::string>{"make", "/tmp/x", "--only"},
+                      std::vector<std::string>{"make", "/tmp/x", "--templates"},
                       std::vector<std::string>{"check", "/tmp/x", "--manifest", "/nonexistent"}));
 
 }  // namespace

@@ -59,13 +59,19 @@ void paintFontPixel(engine::Image& sheet, int x, int y, int scale, int clipRight
             setPixel(sheet, x + dx, y + dy, kCaptionColour);
 }
 
-// Centred in the band under the picture; at a smaller scale when too wide, and cut at the
-// cell's edge when even that is too wide.
-void paintCaption(engine::Image& sheet, const std::string& text, int cellLeft, int cellWidth,
-                  int bandTop) {
+// One size for every caption of the sheet: the largest at which each fits its cell, at least
+// one font pixel per sheet pixel (a caption too long even then is cut at its cell's edge).
+int captionScale(const std::vector<SheetShot>& shots, int cellWidth) {
     int scale = kCaptionScale;
-    while (scale > 1 && assettools::textWidth(text) * scale > cellWidth)
-        --scale;
+    for (const SheetShot& shot : shots)
+        while (scale > 1 && assettools::textWidth(shot.caption) * scale > cellWidth)
+            --scale;
+    return scale;
+}
+
+// Centred in the band under the picture.
+void paintCaption(engine::Image& sheet, const std::string& text, int scale, int cellLeft,
+                  int cellWidth, int bandTop) {
     const int width = assettools::textWidth(text) * scale;
     const int left = cellLeft + std::max((cellWidth - width) / 2, 0);
     const int top = bandTop + kCaptionPadding;
@@ -114,13 +120,15 @@ SheetResult composeContactSheet(const std::vector<SheetShot>& shots) {
     }
     const SheetGeometry g = sheetGeometry(int(shots.size()), widest, tallest);
     const int pictureHeight = g.cellHeight - captionBand();
+    const int scale = captionScale(shots, g.cellWidth);
     result.image = filled(g.width, g.height, kBackground);
     for (size_t i = 0; i < shots.size(); ++i) {
         const CellOrigin cell = cellOrigin(g, int(i));
         const engine::Image& picture = pictures[i];
         // At the top of its cell, centred across: shots of another size stay in their cell.
         paste(result.image, picture, cell.x + (g.cellWidth - picture.width) / 2, cell.y);
-        paintCaption(result.image, shots[i].caption, cell.x, g.cellWidth, cell.y + pictureHeight);
+        paintCaption(result.image, shots[i].caption, scale, cell.x, g.cellWidth,
+                     cell.y + pictureHeight);
     }
     result.ok = true;
     return result;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BitmapFont.h"
 #include "TestPaths.h"
 #include "tour/ContactSheet.h"
 #include "tour/ImagePixel.h"
@@ -146,6 +147,31 @@ TEST_F(ContactSheet, ALongCaptionStaysInsideItsCell) {
         for (int x = first.x + g.cellWidth; x < second.x; ++x)
             ASSERT_EQ(at(sheet.image, x, y), background) << x << "," << y;
     EXPECT_EQ(captionPixels(sheet.image, g, 1), 0);
+}
+
+// Rows of the caption band that hold caption pixels: the caption's height.
+int captionRows(const engine::Image& sheet, const tour::SheetGeometry& g, int index) {
+    const tour::CellOrigin cell = tour::cellOrigin(g, index);
+    const Pixel background = at(sheet, 0, 0);
+    int rows = 0;
+    for (int y = cell.y + kPictureHeight; y < cell.y + g.cellHeight; ++y) {
+        bool inked = false;
+        for (int x = cell.x; x < cell.x + g.cellWidth && !inked; ++x)
+            inked = at(sheet, x, y) != background;
+        rows += inked;
+    }
+    return rows;
+}
+
+TEST_F(ContactSheet, EveryCaptionHasTheSameSize) {
+    // "E" has a full-height glyph, so each caption's inked rows are the font's height.
+    const tour::SheetGeometry g = tour::sheetGeometry(2, kShotWidth, kShotHeight);
+    const int fitsOnlySmall = g.cellWidth / (2 * assettools::kGlyphAdvance) + 1;
+    const tour::SheetResult sheet =
+        tour::composeContactSheet(writeShots(2, {"E", std::string(size_t(fitsOnlySmall), 'E')}));
+    ASSERT_TRUE(sheet.ok) << sheet.error;
+    EXPECT_EQ(captionRows(sheet.image, g, 0), assettools::kGlyphHeight);
+    EXPECT_EQ(captionRows(sheet.image, g, 1), assettools::kGlyphHeight);
 }
 
 TEST_F(ContactSheet, AShotThatCannotBeReadIsNamed) {

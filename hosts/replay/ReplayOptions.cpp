@@ -43,6 +43,8 @@ const std::vector<Option>& replayOptionTable() {
              o.without.insert(v);
              return std::nullopt;
          }},
+        {"--audio-out", "FILE", "write what the game played as a WAV file, 1/60 s per frame", "",
+         false, cli::into(&ReplayOptions::audioOut)},
     };
     return table;
 }

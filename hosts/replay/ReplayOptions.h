@@ -1,7 +1,7 @@
 #pragma once
 // The replay command line:
 // SCRIPT [--assets DIR] [--data DIR] [--keep] [--shots DIR] [--trace FILE] [--surface WxH]
-//        [--without METHOD]...
+//        [--without METHOD]... [--audio-out FILE]
 #include <optional>
 #include <set>
 #include <string>
@@ -20,7 +20,8 @@ struct ReplayOptions {
     std::string shots = ".";
     std::optional<std::string> trace;  // unset: standard output
     int surfaceWidth = 1024, surfaceHeight = 768;
-    std::set<std::string> without;  // host method names left out
+    std::set<std::string> without;        // host method names left out
+    std::optional<std::string> audioOut;  // where what was played goes as a WAV file
 };
 
 // The options; or help asked for (print replayUsage()); or what is wrong.

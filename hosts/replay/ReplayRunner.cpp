@@ -80,15 +80,18 @@ int ReplayRunner::run(const std::vector<ScriptCommand>& commands) {
     if (!begin()) return kExitFailed;
     for (const ScriptCommand& command : commands)
         if (!step(command)) return kExitFailed;
+    const bool written = writeAudio();
     finish();
-    return kExitOk;
+    return written ? kExitOk : kExitFailed;
 }
 
 bool ReplayRunner::begin() {
     try {
         startOver();
-        // The hooks live for the run only; tear-down is not traced.
-        hooks_ = std::make_unique<TraceHooks>(trace_, app_.hostMethods(), options_.without);
+        if (options_.audioOut) audioOut_ = std::make_unique<AudioOut>(*options_.audioOut);
+        // The hooks live for the run only; tear-down is not traced, nor heard.
+        hooks_ = std::make_unique<TraceHooks>(trace_, app_.hostMethods(), options_.without,
+                                              audioOut_ ? audioOut_->backend() : nullptr);
         return start();
     } catch (const std::exception& e) {
         return crashed(e);
@@ -147,6 +150,7 @@ void ReplayRunner::touch(engine::TouchPhase phase, engine::Vec2 designPoint) {
 void ReplayRunner::runFrames(long count) {
     for (long i = 0; i < count && !frameProblem_; ++i) {
         core::frame();
+        if (audioOut_) audioOut_->frameDone();
         if (frameCheck_) frameProblem_ = frameCheck_();
     }
 }
@@ -252,8 +256,16 @@ bool ReplayRunner::execute(const ScriptCommand& command) {
     return true;
 }
 
+bool ReplayRunner::writeAudio() {
+    if (!audioOut_) return true;
+    engine::WriteResult written = audioOut_->write();
+    return written.ok ||
+           fail("cannot write the audio '" + audioOut_->path() + "': " + written.error);
+}
+
 void ReplayRunner::finish() {
     hooks_.reset();
+    audioOut_.reset();
     // Scenes and textures go while their GL context still exists.
     app_.finish();
     core::resetProcessState();

@@ -13,6 +13,7 @@
 #include "engine/Geometry.h"
 #include "engine/HeadlessGL.h"
 #include "engine/Touch.h"
+#include "replay/AudioOut.h"
 #include "replay/FreshFolder.h"
 #include "replay/ReplayApp.h"
 #include "replay/ReplayOptions.h"
@@ -65,6 +66,7 @@ class ReplayRunner {
     void warn(int line, const std::string& message);
     bool fail(const std::string& message);
     bool crashed(const std::exception& e);
+    bool writeAudio();
     void finish();
 
     const ReplayOptions& options_;
@@ -73,6 +75,7 @@ class ReplayRunner {
     std::ostream& errors_;
     std::unique_ptr<FreshFolder> freshData_;  // without --data: this run's folder
     std::unique_ptr<engine::HeadlessGL> gl_;
+    std::unique_ptr<AudioOut> audioOut_;  // with --audio-out
     std::unique_ptr<TraceHooks> hooks_;
     // `surface W H` changes it.
     int surfaceWidth_, surfaceHeight_;

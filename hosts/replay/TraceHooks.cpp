@@ -10,6 +10,7 @@
 #include "engine/RecordingAudioBackend.h"
 #include "engine/RenderTarget.h"
 #include "engine/SettingsStore.h"
+#include "engine/TeeAudioBackend.h"
 #include "engine/TextureCache.h"
 #include "replay/FloatText.h"
 
@@ -133,14 +134,20 @@ std::string sceneClassName(const engine::Scene* scene) {
 }
 
 TraceHooks::TraceHooks(Trace& trace, const std::vector<HostMethod>& methods,
-                       const std::set<std::string>& without)
+                       const std::set<std::string>& without,
+                       std::shared_ptr<engine::AudioBackend> alsoHearing)
     : trace_(trace) {
     engine::setLogSink([this](const std::string& line) { trace_.write("log", line); });
     engine::setPlatformLogSink([this](const std::string& tag, const std::string& text) {
         trace_.write("plog", tag + " " + text);
     });
-    engine::AudioEngine::instance().setBackend(std::make_unique<engine::RecordingAudioBackend>(
-        [this](const engine::AudioEvent& e) { traceAudio(trace_, e); }));
+    auto traced = std::make_unique<engine::RecordingAudioBackend>(
+        [this](const engine::AudioEvent& e) { traceAudio(trace_, e); });
+    if (alsoHearing)
+        engine::AudioEngine::instance().setBackend(
+            std::make_unique<engine::TeeAudioBackend>(std::move(traced), std::move(alsoHearing)));
+    else
+        engine::AudioEngine::instance().setBackend(std::move(traced));
     engine::SettingsStore::instance().setObserver(
         [this](const engine::SettingsEvent& e) { traceSettings(trace_, e); });
     engine::NotificationCenter::instance().setPostHook(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioEngine.h"
 #include "engine/Scene.h"
 #include "replay/ReplayApp.h"
 #include "replay/Trace.h"
@@ -15,9 +16,11 @@ namespace replay {
 
 class TraceHooks {
   public:
-    // Registers `methods` (less those in `without`) as the in-process host.
+    // Registers `methods` (less those in `without`) as the in-process host. Every audio call
+    // is traced, then passed on to `alsoHearing` when there is one.
     TraceHooks(Trace& trace, const std::vector<HostMethod>& methods,
-               const std::set<std::string>& without);
+               const std::set<std::string>& without,
+               std::shared_ptr<engine::AudioBackend> alsoHearing = nullptr);
     ~TraceHooks();
     TraceHooks(const TraceHooks&) = delete;
     TraceHooks& operator=(const TraceHooks&) = delete;

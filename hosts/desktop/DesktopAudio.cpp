@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/AudioEngine.h"
+#include "engine/RecordingAudioBackend.h"
 #include "engine/SdlMixerAudioBackend.h"
+#include "engine/TeeAudioBackend.h"
 
 namespace desktop {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // Passes every call on, and says on the console what the music does.
 class ConsoleAudio : public engine::AudioBackend {
   public:
-    ConsoleAudio(std::unique_ptr<engine::AudioBackend> sound, std::ostream& console)
+    ConsoleAudio(std::shared_ptr<engine::AudioBackend> sound, std::ostream& console)
         : sound_(std::move(sound)), console_(console) {}
 
     void playEffect(const engine::SoundFile& file, bool loop,
@@ -41,22 +43,32 @@ class ConsoleAudio : public engine::AudioBackend {
     void setEffectsVolume(engine::Volume volume) override { sound_->setEffectsVolume(volume); }
 
   private:
-    std::unique_ptr<engine::AudioBackend> sound_;
+    std::shared_ptr<engine::AudioBackend> sound_;
     std::ostream& console_;
 };
 
-}  // namespace
-
-void startAudio(std::ostream& console) {
+// Null when there is none.
+std::shared_ptr<engine::AudioBackend> soundDevice(std::ostream& console) {
     std::unique_ptr<engine::SdlMixerAudioBackend> mixer = engine::SdlMixerAudioBackend::open();
     if (!mixer) {
         console << "sound: none (the game plays silently)" << std::endl;
-        return;
+        return nullptr;
     }
     console << "sound: " << mixer->driverName() << (mixer->isSilent() ? " (silent)" : "")
             << std::endl;
+    return mixer;
+}
+
+}  // namespace
+
+void startAudio(std::ostream& console, std::shared_ptr<engine::AudioBackend> alsoHearing) {
+    std::shared_ptr<engine::AudioBackend> sound = soundDevice(console);
+    if (!sound && !alsoHearing) return;
+    if (!sound) sound = std::make_shared<engine::RecordingAudioBackend>();  // silent
+    if (alsoHearing)
+        sound = std::make_shared<engine::TeeAudioBackend>(std::move(sound), std::move(alsoHearing));
     engine::AudioEngine::instance().setBackend(
-        std::make_unique<ConsoleAudio>(std::move(mixer), console));
+        std::make_unique<ConsoleAudio>(std::move(sound), console));
 }
 
 void stopAudio() {

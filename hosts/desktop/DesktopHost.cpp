@@ -59,6 +59,7 @@ int DesktopHost::run(std::vector<replay::ScriptCommand> script) {
     const double seconds =
         double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
     console_ << "frames: " << frames_ << " in " << seconds << " s" << std::endl;
+    if (!failed_) writeAudio();
     finish();
     return failed_ ? kExitFailed : kExitOk;
 }
@@ -97,6 +98,13 @@ bool DesktopHost::startRecording() {
     return recorder_ != nullptr;
 }
 
+bool DesktopHost::writeAudio() {
+    if (!audioOut_) return true;
+    engine::WriteResult written = audioOut_->write();
+    return written.ok ||
+           fail("cannot write the audio '" + audioOut_->path() + "': " + written.error);
+}
+
 bool DesktopHost::start() {
     if (SDL_Init(SDL_INIT_EVENTS) != 0) return fail(std::string("SDL: ") + SDL_GetError());
     sdlStarted_ = true;
@@ -105,7 +113,8 @@ bool DesktopHost::start() {
     if (!window_) return fail(error);
     window_->setTitle(std::string(kTitle) + "  -  " + keyHelp());
     hostEventType_ = SDL_RegisterEvents(1);
-    startAudio(console_);
+    if (options_.audioOut) audioOut_ = std::make_unique<replay::AudioOut>(*options_.audioOut);
+    startAudio(console_, audioOut_ ? audioOut_->backend() : nullptr);
 
     overlay_ = std::make_unique<HostOverlay>();
     roles_ = std::make_unique<HostRoles>(*overlay_, console_);
@@ -132,6 +141,7 @@ void DesktopHost::frame() {
     // A stopped director draws nothing: the window keeps its last picture.
     const bool drawing = director.isAnimating();
     core::frame();
+    if (audioOut_) audioOut_->frameDone();
     const bool shareSheetClosed = roles_->tick();
     if (drawing) window_->present();
     ++frames_;
@@ -350,6 +360,7 @@ void DesktopHost::finish() {
     }
     feeder_.reset();
     recorder_.reset();
+    audioOut_.reset();
     // The host's pictures and the core's textures go while their context lives.
     overlay_.reset();
     roles_.reset();

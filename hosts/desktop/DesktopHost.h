@@ -2,7 +2,8 @@
 // The desktop host: the game in a real window. It starts the core through the entries a phone's
 // host calls, feeds it the mouse as the finger, keys as the back key and the host's other
 // calls, minimising and restoring as the life events, and runs its frames at 60 per second.
-// With a recorder, what the core receives is written as a replay script as it happens.
+// With a recorder, what the core receives is written as a replay script as it happens; with
+// --audio-out, what it plays is also mixed down, frame by frame, and written at the end.
 #include <SDL.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "desktop/PlayOptions.h"
 #include "desktop/Recorder.h"
 #include "desktop/ScriptFeeder.h"
+#include "replay/AudioOut.h"
 #include "replay/ScriptParser.h"
 
 namespace desktop {
@@ -40,6 +42,7 @@ class DesktopHost {
     bool start();
     bool prepareFolders();
     bool startRecording();
+    bool writeAudio();
     void touch(engine::TouchPhase phase, engine::Vec2 surface);
     void record(replay::CommandKind kind, const std::string& text = {});
     void shareDone();
@@ -70,6 +73,7 @@ class DesktopHost {
     std::unique_ptr<HostRoles> roles_;
     std::unique_ptr<ScriptFeeder> feeder_;
     std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<replay::AudioOut> audioOut_;  // with --audio-out
     Uint32 hostEventType_ = 0;
     bool quit_ = false, failed_ = false, inBackground_ = false;
     bool fingerDown_ = false, clickTaken_ = false;

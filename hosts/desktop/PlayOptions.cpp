@@ -57,6 +57,8 @@ const std::vector<Option>& playOptionTable() {
          false, cli::into(&PlayOptions::record)},
         {"--shots", "DIR", "where a script's `shot NAME` writes NAME.png", "the current folder",
          false, cli::into(&PlayOptions::shots)},
+        {"--audio-out", "FILE", "also write what the game played as a WAV file, 1/60 s per frame",
+         "", false, cli::into(&PlayOptions::audioOut)},
     };
     return table;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The play command line:
 // [--assets DIR] [--data DIR] [--shots DIR] [--size WxH] [--script FILE] [--frames N]
-// [--record FILE]
+// [--record FILE] [--audio-out FILE]
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,8 +18,9 @@ struct PlayOptions {
     std::string shots = ".";          // where a script's `shot` writes
     int width = 1024, height = 768;   // the window, in screen coordinates
     std::optional<std::string> script;
-    std::optional<long> frames;         // quit after this many frames
-    std::optional<std::string> record;  // where what is played is written as a replay script
+    std::optional<long> frames;           // quit after this many frames
+    std::optional<std::string> record;    // where what is played is written as a replay script
+    std::optional<std::string> audioOut;  // where what was heard goes as a WAV file
 };
 
 // The options; or help asked for (print playUsage()); or what is wrong.

@@ -1,10 +1,13 @@
 // `play` in a real window under Xvfb, driven by a script through SDL's event queue: the main
 // menu is on screen after the splash tap (the window's screenshot against the headless
 // rendering of the same frame), the host's roles reach the console, and a new drawing surface
-// shows the same picture. What the window recorded replays headless to the same trace.
+// shows the same picture. What the window recorded replays headless to the same trace. With
+// --audio-out, what it played is written too, 1/60 s of it per frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +16,8 @@
 #include "desktop/HostOverlay.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
+#include "engine/MixdownAudioBackend.h"
+#include "engine/WavFile.h"
 
 using testing_support::readFile;
 
@@ -20,11 +25,16 @@ namespace {
 
 const std::string kScript = testing_support::sourceDir() + "/tests/scripts/desktop_smoke.replay";
 constexpr int kFrames = 680;  // past the script's end
+// A short play for --audio-out: the splash tap starts the music.
+const std::string kAudioScript = "frames 1\ntap 538 203\nframes 1\n";
+constexpr int kAudioFrames = 120;
 
 struct Runs {
     std::string folder, windowShots, headlessShots;
     int playStatus = -1, replayStatus = -1, recordingStatus = -1, quitStatus = -1;
     std::string console, errors, quitConsole, trace, recording, recordingTrace;
+    int audioStatus = -1, badAudioStatus = -1;
+    std::string audioErrors, audioWav, badAudioPath, badAudioErrors;
 };
 
 Runs& runs() {
@@ -109,6 +119,20 @@ class PlayWindowSmoke : public ::testing::Test {
         r.quitConsole = readFile(quitOut);
         r.console = readFile(r.folder + "console.txt");
         r.errors = readFile(r.folder + "errors.txt");
+
+        { std::ofstream(r.folder + "audio.replay") << kAudioScript; }
+        const std::string play = "timeout 240 xvfb-run -a " + bin + " play --assets " + assets +
+                                 " --data " + r.folder + "data --script " + r.folder +
+                                 "audio.replay --audio-out ";
+        r.audioStatus =
+            shell(play + r.folder + "played.wav --frames " + std::to_string(kAudioFrames) +
+                  " >/dev/null 2>" + r.folder + "audio-errors.txt");
+        r.audioErrors = readFile(r.folder + "audio-errors.txt");
+        r.audioWav = readFile(r.folder + "played.wav");
+        r.badAudioPath = r.folder + "no-folder/played.wav";
+        r.badAudioStatus = shell(play + r.badAudioPath + " --frames 1 >/dev/null 2>" + r.folder +
+                                 "bad-audio-errors.txt");
+        r.badAudioErrors = readFile(r.folder + "bad-audio-errors.txt");
     }
 };
 
@@ -195,4 +219,29 @@ TEST_F(PlayWindowSmoke, AClickTheHostsMoreButtonTakesIsNotRecorded) {
     EXPECT_EQ(runs().recording.find(" 950 44\n"), std::string::npos) << runs().recording;
     EXPECT_NE(runs().recording.find("\ndown 538 203\nup 538 203\n"), std::string::npos)
         << runs().recording;
+}
+
+TEST_F(PlayWindowSmoke, AudioOutHoldsOneFramesShareOfWhatPlayedPerFrame) {
+    ASSERT_EQ(runs().audioStatus, 0) << runs().audioErrors;
+    engine::WavRead read = engine::readWav(runs().audioWav);
+    ASSERT_TRUE(read.sound) << read.error;
+    constexpr int kRate = engine::MixdownAudioBackend::kRate;
+    constexpr size_t kPerFrame = kRate / engine::Director::kFramesPerSecond;
+    EXPECT_EQ(read.sound->rate, kRate);
+    EXPECT_EQ(read.sound->channels, 1);
+    const std::vector<int16_t>& samples = read.sound->samples;
+    ASSERT_EQ(samples.size(), kAudioFrames * kPerFrame);
+    // The music, from the menu on.
+    double sum = 0;
+    for (size_t i = 3 * kPerFrame; i < samples.size(); ++i)
+        sum += double(samples[i]) * double(samples[i]);
+    EXPECT_GT(std::sqrt(sum / double(samples.size() - 3 * kPerFrame)), 100);
+}
+
+TEST_F(PlayWindowSmoke, AnAudioOutThatCannotBeWrittenFailsThePlay) {
+    EXPECT_EQ(runs().badAudioStatus, 1);
+    EXPECT_NE(
+        runs().badAudioErrors.find("play: cannot write the audio '" + runs().badAudioPath + "': "),
+        std::string::npos)
+        << runs().badAudioErrors;
 }

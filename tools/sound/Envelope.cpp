@@ -5,7 +5,8 @@
 namespace assettools::sound {
 
 int64_t curveAt(std::span<const Knot> knots, int n) {
-    int64_t at = int64_t{n} * 1000;  // in thousandths of a millisecond... of samples
+    // Times in units of 1 / (kSampleRate * 1000) s, where samples and milliseconds both are whole.
+    int64_t at = int64_t{n} * 1000;
     auto sampleOf = [](const Knot& k) { return int64_t{k.ms} * kSampleRate; };
     if (at <= sampleOf(knots.front())) return knots.front().value;
     for (size_t i = 1; i < knots.size(); ++i) {

@@ -19,11 +19,11 @@ Fixed gainAt(std::span<const Knot> knots, int n);
 
 // Falls by a factor e every time constant, from a start level.
 class Decay {
-public:
+  public:
     explicit Decay(int timeConstantMs, Fixed start = kOne);
     Fixed next();
 
-private:
+  private:
     int64_t levelQ30_;
     int64_t keepQ30_;  // the share of the level kept from one sample to the next
 };

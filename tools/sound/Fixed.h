@@ -18,8 +18,12 @@ using Signal = std::vector<Fixed>;
 constexpr Fixed mul(Fixed a, Fixed b) {
     return static_cast<Fixed>((int64_t{a} * b) >> kFixedBits);
 }
-constexpr Fixed permille(int p) { return static_cast<Fixed>(int64_t{p} * kOne / 1000); }
-constexpr int samplesForMs(int ms) { return static_cast<int>(int64_t{ms} * kSampleRate / 1000); }
+constexpr Fixed permille(int p) {
+    return static_cast<Fixed>(int64_t{p} * kOne / 1000);
+}
+constexpr int samplesForMs(int ms) {
+    return static_cast<int>(int64_t{ms} * kSampleRate / 1000);
+}
 
 // A whole number of decibels at or below 0 dB as a gain: -1 dB applied again and again.
 constexpr Fixed fromDb(int db) {

@@ -9,10 +9,16 @@ uint32_t Noise::nextBits() {
     return state_;
 }
 
-Fixed Noise::next() { return static_cast<int32_t>(nextBits()) >> (31 - kFixedBits); }
+Fixed Noise::next() {
+    return static_cast<int32_t>(nextBits()) >> (31 - kFixedBits);
+}
 
-int Noise::below(int limit) { return static_cast<int>((nextBits() >> 8) % uint32_t(limit)); }
+int Noise::below(int limit) {
+    return static_cast<int>((nextBits() >> 8) % uint32_t(limit));
+}
 
-int Noise::between(int low, int high) { return low + below(high - low + 1); }
+int Noise::between(int low, int high) {
+    return low + below(high - low + 1);
+}
 
 }  // namespace assettools::sound

@@ -8,14 +8,14 @@
 namespace assettools::sound {
 
 class Noise {
-public:
+  public:
     explicit Noise(uint32_t seed) : state_(seed != 0 ? seed : 1) {}
     uint32_t nextBits();
-    Fixed next();            // white, in [-1, 1)
-    int below(int limit);    // uniform-ish in [0, limit)
+    Fixed next();                    // white, in [-1, 1)
+    int below(int limit);            // uniform-ish in [0, limit)
     int between(int low, int high);  // in [low, high]
 
-private:
+  private:
     uint32_t state_;
 };
 

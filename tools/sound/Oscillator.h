@@ -25,18 +25,22 @@ constexpr Phase scaleStep(Phase step, int ratioPermille) {
 
 // sin(2 pi phase / 2^32) in Q30 (for filter design) and as a Fixed signal.
 int32_t sineQ30(Phase phase);
-inline Fixed sine(Phase phase) { return sineQ30(phase) >> (30 - kFixedBits); }
-inline int32_t cosineQ30(Phase phase) { return sineQ30(phase + kQuarterCycle); }
+inline Fixed sine(Phase phase) {
+    return sineQ30(phase) >> (30 - kFixedBits);
+}
+inline int32_t cosineQ30(Phase phase) {
+    return sineQ30(phase + kQuarterCycle);
+}
 
 // A sine whose step moves from one value to another over a sweep, then stays.
 class Sweep {
-public:
+  public:
     // A zero-length sweep is a steady tone at `to`.
     Sweep(Phase from, Phase to, int samples)
         : from_(from), to_(to), samples_(samples > 0 ? samples : 1) {}
     Fixed next();
 
-private:
+  private:
     Phase from_, to_;
     int samples_;
     int n_ = 0;

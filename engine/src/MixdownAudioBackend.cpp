@@ -26,8 +26,8 @@ int16_t clipped(int64_t sample) {
 
 }  // namespace
 
-MixdownAudioBackend::MixdownAudioBackend()
-    : sounds_(std::make_unique<MixdownSounds>(kRate)),
+MixdownAudioBackend::MixdownAudioBackend(Report report)
+    : sounds_(std::make_unique<MixdownSounds>(kRate, std::move(report))),
       musicGain_(kFullGain),
       effectsGain_(kFullGain) {}
 

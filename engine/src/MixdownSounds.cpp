@@ -6,13 +6,15 @@
 #include "engine/WavFile.h"
 
 namespace engine {
-namespace {
 
-void reportSilent(const std::string& path, const std::string& why) {
-    log("audio: cannot load '%s' (%s); it stays silent", path.c_str(), why.c_str());
+void MixdownSounds::reportSilent(const std::string& path, const std::string& why) const {
+    const std::string line =
+        "mixdown: cannot load '" + path + "' (" + why + "); it is silent there";
+    if (report_)
+        report_(line);
+    else
+        log("%s", line.c_str());
 }
-
-}  // namespace
 
 std::shared_ptr<const Samples> MixdownSounds::get(const std::string& path) {
     auto found = sounds_.find(path);

@@ -113,7 +113,8 @@ bool DesktopHost::start() {
     if (!window_) return fail(error);
     window_->setTitle(std::string(kTitle) + "  -  " + keyHelp());
     hostEventType_ = SDL_RegisterEvents(1);
-    if (options_.audioOut) audioOut_ = std::make_unique<replay::AudioOut>(*options_.audioOut);
+    if (options_.audioOut)
+        audioOut_ = std::make_unique<replay::AudioOut>(*options_.audioOut, errors_);
     startAudio(console_, audioOut_ ? audioOut_->backend() : nullptr);
 
     overlay_ = std::make_unique<HostOverlay>();

@@ -16,9 +16,10 @@ constexpr size_t kSamplesPerFrame = MixdownAudioBackend::kRate / Director::kFram
 
 }  // namespace
 
-AudioOut::AudioOut(std::string path)
+AudioOut::AudioOut(std::string path, std::ostream& errors)
     : path_(std::move(path)),
-      mixdown_(std::make_shared<MixdownAudioBackend>()),
+      mixdown_(std::make_shared<MixdownAudioBackend>(
+          [&errors](const std::string& line) { errors << line << '\n'; })),
       framesHeard_(Director::instance().framesRun()) {}
 
 void AudioOut::frameDone() {

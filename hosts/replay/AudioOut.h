@@ -1,9 +1,12 @@
 #pragma once
 // `--audio-out FILE`: what the game plays, mixed down in the game's own time (the sound of
 // 1/60 s for each frame the director runs, however long the frame took) and written to FILE
-// as a WAV file at the end: one channel of 16-bit samples at the mixdown's rate.
+// as a WAV file at the end: one channel of 16-bit samples at the mixdown's rate. A sound file
+// that gives no sound is said on the host's error stream, not in the game's log, so that the
+// trace of a run stays the same with the mixdown as without.
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,7 @@ namespace replay {
 class AudioOut {
   public:
     // Counts the director's frames from those it has run already.
-    explicit AudioOut(std::string path);
+    AudioOut(std::string path, std::ostream& errors);
 
     const std::string& path() const { return path_; }
     // To be told every call the game makes, beside the host's own backend.

@@ -88,7 +88,7 @@ int ReplayRunner::run(const std::vector<ScriptCommand>& commands) {
 bool ReplayRunner::begin() {
     try {
         startOver();
-        if (options_.audioOut) audioOut_ = std::make_unique<AudioOut>(*options_.audioOut);
+        if (options_.audioOut) audioOut_ = std::make_unique<AudioOut>(*options_.audioOut, errors_);
         // The hooks live for the run only; tear-down is not traced, nor heard.
         hooks_ = std::make_unique<TraceHooks>(trace_, app_.hostMethods(), options_.without,
                                               audioOut_ ? audioOut_->backend() : nullptr);

@@ -406,6 +406,17 @@ TEST_P(MixdownBadFileTest, IsSilentWithOneLogLine) {
     EXPECT_NE(logs.lines[0].find(bad.path), std::string::npos) << logs.lines[0];
 }
 
+TEST_F(MixdownTest, AReportGivenTakesTheLineInsteadOfTheLog) {
+    std::vector<std::string> reported;
+    engine::MixdownAudioBackend reporting(
+        [&reported](const std::string& line) { reported.push_back(line); });
+    reporting.playEffect(file("missing.wav"), false, 1);
+    reporting.playMusic(file("missing.wav"), false);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find(dir + "missing.wav"), std::string::npos) << reported[0];
+    EXPECT_TRUE(logs.lines.empty());
+}
+
 std::string goodWav() {
     return audio_testing::wavBytes({}, kRamp);
 }

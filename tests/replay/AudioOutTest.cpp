@@ -225,6 +225,24 @@ TEST(AudioOut, EachFrameAddsOneFramesShareInProcess) {
         ASSERT_EQ(samples[i], loop[i % kLoopLength]) << "sample " << i;
 }
 
+// The game's log is part of the trace: a sound the mixdown cannot read is said on standard
+// error instead, once.
+TEST(AudioOut, ASoundItCannotReadIsSaidBesideTheTraceNotInIt) {
+    const std::string folder = testing_support::makeTempDir("audio-out-missing");
+    replay_testing::TestApp app;
+    app.build = [&](replay_testing::TestLayer&) {
+        for (int i = 0; i < 3; ++i)
+            engine::AudioEngine::instance().playEffect(folder + "missing.wav");
+    };
+    replay::ReplayOptions options;
+    options.audioOut = folder + "heard.wav";
+    const replay_testing::RunOutput out = replay_testing::runInProcess("frames 2\n", app, options);
+    ASSERT_EQ(out.status, 0) << out.errors;
+    EXPECT_EQ(out.trace.find("missing.wav' ("), std::string::npos) << out.trace;
+    EXPECT_EQ(out.errors, "mixdown: cannot load '" + folder +
+                              "missing.wav' (cannot read the file); it is silent there\n");
+}
+
 struct OptionCase {
     const char* name;
     std::vector<std::string> args;

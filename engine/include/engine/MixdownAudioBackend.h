@@ -2,10 +2,12 @@
 // An audio backend that makes no sound but mixes what would sound into samples on request:
 // effects and the music with their volumes, for a host that writes what a run played to a file
 // in the run's own time. It reads PCM WAV files (whatever their name says) of 8- or 16-bit
-// samples, mono or stereo, at any rate; a file it cannot read is silent, logged once.
+// samples, mono or stereo, at any rate; a file it cannot read is silent, reported once.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/AudioEngine.h"
@@ -19,7 +21,10 @@ class MixdownAudioBackend : public AudioBackend {
     // What render() gives: one channel of signed 16-bit samples at this rate.
     static constexpr int kRate = 44100;
 
-    MixdownAudioBackend();
+    // Where the line about a file that gives no sound goes: the engine's log unless given (a
+    // host whose log is a record of the game may want it elsewhere).
+    using Report = std::function<void(const std::string& line)>;
+    explicit MixdownAudioBackend(Report report = {});
     ~MixdownAudioBackend() override;
     MixdownAudioBackend(const MixdownAudioBackend&) = delete;
     MixdownAudioBackend& operator=(const MixdownAudioBackend&) = delete;

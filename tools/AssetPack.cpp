@@ -8,13 +8,13 @@
 #include <system_error>
 #include <thread>
 
-#include "PlaceholderSound.h"
 #include "PngHeader.h"
 #include "art/LabelStamp.h"
 #include "art/PackSheet.h"
 #include "art/TemplateLibrary.h"
 #include "engine/AtomicFile.h"
 #include "engine/Image.h"
+#include "sound/SoundSynth.h"
 
 namespace assettools {
 
@@ -90,8 +90,12 @@ MakeResult makePack(const std::vector<AssetRow>& rows, const std::string& folder
             if (!wanted(row, options.only)) continue;
             std::string path = inFolder(folder, row.file);
             if (row.isSound()) {
-                engine::WriteResult written =
-                    engine::writeFileAtomically(path, placeholderSound(row.file));
+                SynthResult sound = synthesizeSound(row.look);
+                if (!sound.ok) {
+                    fail(row.file + ": " + sound.error);
+                    continue;
+                }
+                engine::WriteResult written = engine::writeFileAtomically(path, sound.wav);
                 if (!written.ok) fail(path + ": " + written.error);
                 continue;
             }

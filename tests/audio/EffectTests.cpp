@@ -17,7 +17,7 @@ constexpr bool kOnce = false;
 constexpr EffectHandle kChannels = 32;
 
 TEST_F(EffectTest, AnEffectPlayedOnceEndsWhileALoopingOneGoesOn) {
-    engine::SoundFile tone = placeholder("BtnpressSound.mp3");
+    engine::SoundFile tone = shortSound("BtnpressSound.mp3");
     audio->playEffect(tone, kOnce, 1);
     audio->playEffect(tone, kLoop, 2);
     EXPECT_TRUE(eventually([&] { return !audio->isEffectPlaying(1); }));
@@ -25,7 +25,7 @@ TEST_F(EffectTest, AnEffectPlayedOnceEndsWhileALoopingOneGoesOn) {
 }
 
 TEST_F(EffectTest, StopByHandleStopsThatEffectAlone) {
-    engine::SoundFile tone = placeholder("Shower.mp3");
+    engine::SoundFile tone = shortSound("Shower.mp3");
     audio->playEffect(tone, kLoop, 1);
     audio->playEffect(tone, kLoop, 2);
     audio->stopEffect(1);
@@ -34,15 +34,15 @@ TEST_F(EffectTest, StopByHandleStopsThatEffectAlone) {
 }
 
 TEST_F(EffectTest, StopAllStopsEveryEffect) {
-    audio->playEffect(placeholder("a.mp3"), kLoop, 1);
-    audio->playEffect(placeholder("b.mp3"), kLoop, 2);
+    audio->playEffect(shortSound("a.mp3"), kLoop, 1);
+    audio->playEffect(shortSound("b.mp3"), kLoop, 2);
     audio->stopAllEffects();
     EXPECT_FALSE(audio->isEffectPlaying(1));
     EXPECT_FALSE(audio->isEffectPlaying(2));
 }
 
 TEST_F(EffectTest, HandlesThatNeverPlayedAreNotPlaying) {
-    audio->playEffect(placeholder("a.mp3"), kLoop, 1);
+    audio->playEffect(shortSound("a.mp3"), kLoop, 1);
     EXPECT_FALSE(audio->isEffectPlaying(0));
     EXPECT_FALSE(audio->isEffectPlaying(2));
     audio->stopEffect(0);
@@ -56,7 +56,7 @@ enum class FirstEnds { ByItself, ByItsHandle, ByStopAll };
 class ReusedChannelTest : public EffectTest, public ::testing::WithParamInterface<FirstEnds> {};
 
 TEST_P(ReusedChannelTest, TheOldHandleDoesNotStopTheNewerEffect) {
-    engine::SoundFile tone = placeholder("Blow.mp3");
+    engine::SoundFile tone = shortSound("Blow.mp3");
     constexpr EffectHandle kOld = 1, kNew = 2;
     switch (GetParam()) {
         case FirstEnds::ByItself:
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ReusedChannelTest,
                                            FirstEnds::ByStopAll));
 
 TEST_F(EffectTest, WhenEveryChannelIsBusyANewEffectIsNotHeardAndStopsNothing) {
-    engine::SoundFile tone = placeholder("Foam.mp3");
+    engine::SoundFile tone = shortSound("Foam.mp3");
     for (EffectHandle h = 1; h <= kChannels; ++h)
         audio->playEffect(tone, kLoop, h);
     constexpr EffectHandle kOneTooMany = kChannels + 1;
@@ -98,7 +98,7 @@ TEST_F(EffectTest, WhenEveryChannelIsBusyANewEffectIsNotHeardAndStopsNothing) {
 }
 
 TEST_F(EffectTest, AChannelFreedByAStopTakesTheNextEffect) {
-    engine::SoundFile tone = placeholder("Foam.mp3");
+    engine::SoundFile tone = shortSound("Foam.mp3");
     for (EffectHandle h = 1; h <= kChannels; ++h)
         audio->playEffect(tone, kLoop, h);
     audio->stopEffect(7);
@@ -108,7 +108,7 @@ TEST_F(EffectTest, AChannelFreedByAStopTakesTheNextEffect) {
 }
 
 TEST_F(EffectTest, APreloadedEffectPlaysFromMemoryEvenWhenItsFileIsGone) {
-    engine::SoundFile tone = placeholder("Towel.mp3");
+    engine::SoundFile tone = shortSound("Towel.mp3");
     audio->preloadEffect(tone);
     ASSERT_TRUE(std::filesystem::remove(tone.path));
     audio->playEffect(tone, kLoop, 1);

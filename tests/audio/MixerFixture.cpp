@@ -6,8 +6,8 @@
 #include <fstream>
 #include <thread>
 
-#include "PlaceholderSound.h"
 #include "TestPaths.h"
+#include "sound/SoundSynth.h"
 
 namespace audio_testing {
 
@@ -44,8 +44,8 @@ engine::SoundFile MixerTest::writeSound(const std::string& name, const std::stri
     return {name, path};
 }
 
-engine::SoundFile MixerTest::placeholder(const std::string& name) const {
-    return writeSound(name, assettools::placeholderSound(name));
+engine::SoundFile MixerTest::shortSound(const std::string& name) const {
+    return writeSound(name, assettools::synthesizeSound("click").wav);
 }
 
 engine::SoundFile MixerTest::missing(const std::string& name) const {

@@ -25,8 +25,8 @@ class MixerTest : public ::testing::Test {
 
     // `bytes` written as `name` into the test's folder.
     engine::SoundFile writeSound(const std::string& name, const std::string& bytes) const;
-    // The placeholder pack's bytes for `name`, written into the test's folder.
-    engine::SoundFile placeholder(const std::string& name) const;
+    // The pack's click (a short WAV), written into the test's folder as `name`.
+    engine::SoundFile shortSound(const std::string& name) const;
     // A file of the test's folder that is not there.
     engine::SoundFile missing(const std::string& name) const;
 

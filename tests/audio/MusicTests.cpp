@@ -27,7 +27,7 @@ struct StepsCase {
 class MusicStepsTest : public MusicTest, public ::testing::WithParamInterface<StepsCase> {};
 
 TEST_P(MusicStepsTest, EndsInTheExpectedState) {
-    engine::SoundFile track = placeholder("Mainscreen.mp3");
+    engine::SoundFile track = shortSound("Mainscreen.mp3");
     for (Step step : GetParam().steps) {
         switch (step) {
             case Step::Play:
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StepsCase>& param) { return std::string(param.param.name); });
 
 TEST_F(MusicTest, ATrackPlayedOnceEnds) {
-    audio->playMusic(placeholder("Mainscreen.mp3"), kOnce);
+    audio->playMusic(shortSound("Mainscreen.mp3"), kOnce);
     EXPECT_TRUE(eventually([&] { return !audio->isMusicPlaying(); }));
     EXPECT_FALSE(audio->isMusicPaused());
 }
@@ -84,8 +84,8 @@ int openDescriptorsOn(const std::string& path) {
 }
 
 TEST_F(MusicTest, ANewTrackReplacesTheOldOneWhichIsFreed) {
-    engine::SoundFile first = placeholder("Mainscreen.mp3");
-    engine::SoundFile second = placeholder("Bathscreen.mp3");
+    engine::SoundFile first = shortSound("Mainscreen.mp3");
+    engine::SoundFile second = shortSound("Bathscreen.mp3");
     audio->playMusic(first, kLoop);
     ASSERT_EQ(openDescriptorsOn(first.path), 1);
     audio->playMusic(second, kLoop);
@@ -95,14 +95,14 @@ TEST_F(MusicTest, ANewTrackReplacesTheOldOneWhichIsFreed) {
 }
 
 TEST_F(MusicTest, StopFreesTheTrack) {
-    engine::SoundFile track = placeholder("Mainscreen.mp3");
+    engine::SoundFile track = shortSound("Mainscreen.mp3");
     audio->playMusic(track, kLoop);
     audio->stopMusic();
     EXPECT_EQ(openDescriptorsOn(track.path), 0);
 }
 
 TEST_F(MusicTest, ATrackThatCannotBeLoadedStillStopsTheOldOne) {
-    audio->playMusic(placeholder("Mainscreen.mp3"), kLoop);
+    audio->playMusic(shortSound("Mainscreen.mp3"), kLoop);
     audio->playMusic(missing("Gone.mp3"), kLoop);
     EXPECT_FALSE(audio->isMusicPlaying());
     EXPECT_FALSE(audio->isMusicPaused());

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "MixerFixture.h"
-#include "PlaceholderSound.h"
+#include "sound/SoundSynth.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kPlays = 3;
 class SoundFileTest : public audio_testing::MixerTest {};
 
 TEST_F(SoundFileTest, ThePlaceholderWavUnderAnMp3NamePlaysAsEffectAndAsMusic) {
-    engine::SoundFile tone = placeholder("Mainscreen.mp3");
+    engine::SoundFile tone = shortSound("Mainscreen.mp3");
     audio->playEffect(tone, kLoop, 1);
     audio->playMusic(tone, kLoop);
     EXPECT_TRUE(audio->isEffectPlaying(1));
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"RandomBytes", true, randomBytes()},
                       BadFileCase{"Text", true, "not a sound, just words\n"},
                       BadFileCase{"CutOffWav", true,
-                                  assettools::placeholderSound("x").substr(0, 20)}),
+                                  assettools::synthesizeSound("click").wav.substr(0, 20)}),
     [](const ::testing::TestParamInfo<BadFileCase>& param) {
         return std::string(param.param.name);
     });
@@ -94,7 +94,7 @@ TEST_F(SoundFileTest, EachBadFileGetsItsOwnLine) {
 
 TEST_F(SoundFileTest, ABadFileDoesNotSilenceTheGoodOnes) {
     audio->playEffect(missing("Gone.mp3"), kLoop, 1);
-    audio->playEffect(placeholder("Shower.mp3"), kLoop, 2);
+    audio->playEffect(shortSound("Shower.mp3"), kLoop, 2);
     EXPECT_TRUE(audio->isEffectPlaying(2));
 }
 

@@ -27,7 +27,7 @@ void printHelp() {
               << "      a shot of every screen, a contact sheet\n"
               << monkey::monkeySynopsis(kVerbIndent)
               << "      random play on every screen, the tree checked each frame\n"
-              << kVerbIndent << "assets make DIR     write the placeholder art pack\n"
+              << kVerbIndent << "assets make DIR     write the embedded art pack\n"
               << kVerbIndent << "assets check DIR    list what an art folder lacks\n"
               << kVerbIndent << "--help              this text\n";
 }

@@ -6,7 +6,7 @@
 
 namespace replay {
 
-// Where ./dev writes the placeholder pack, relative to the source tree.
+// Where ./dev writes the embedded art pack, relative to the source tree.
 inline constexpr const char* kDefaultArtFolder = "build/assets";
 
 // What is wrong with `folder` as an art folder, or nothing when it is one.

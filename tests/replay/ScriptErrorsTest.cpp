@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"MissingArtFolder",
                      {"--assets", "/nonexistent"},
                      "replay: no art folder at '/nonexistent' (santa-salon assets make DIR "
-                     "writes the placeholder pack, or give --assets DIR)\n"},
+                     "writes the embedded pack, or give --assets DIR)\n"},
         BadArguments{"WithoutUnknownMethod",
                      {"--without", "noSuchMethod"},
                      "replay: --without noSuchMethod: no such host method\n"}),

@@ -13,8 +13,15 @@ using namespace bath_testing;
 constexpr engine::Vec2 kStrokeFrom{300, 200}, kStrokeTo{400, 200};
 constexpr engine::Vec2 kOnStroke{350, 200}, kBesideStroke{350, 300};
 // Inside both dark overlays and the character, clear of the hair and the labels.
-constexpr engine::Vec2 kUnderOverlays{470, 380};
 constexpr int kFadeFrames = 36;  // 0.5 s and a little more
+
+// The sum of every pixel's red, green and blue: whatever the art, darker with more dirt.
+uint64_t brightness(const engine::Image& image) {
+    uint64_t sum = 0;
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4)
+        sum += uint64_t(image.rgba[i]) + image.rgba[i + 1] + image.rgba[i + 2];
+    return sum;
+}
 
 uint8_t alphaOf(uint32_t rgba) {
     return uint8_t(rgba & 0xff);
@@ -62,12 +69,10 @@ TEST_P(BathTest, ACreamStrokeUncoversAlongItsPathOnlyAndSurvivesANewContextOfAno
 TEST_P(BathTest, ASnapshotLeavesAnAppliedCreamsOverlayOut) {
     BathScene& scene = bath();
     scene.clearTexture();
-    const uint32_t bothOverlays = pixel(paintPicture(), kUnderOverlays);
+    const uint64_t bothOverlays = brightness(paintPicture());
     paintCream(1, kStrokeFrom, kStrokeTo);
     scene.clearTexture();
-    const uint32_t oneOverlay = pixel(paintPicture(), kUnderOverlays);
-    EXPECT_NE(oneOverlay, bothOverlays);
-    EXPECT_GT(oneOverlay >> 24, bothOverlays >> 24) << "lighter with one dark overlay less";
+    EXPECT_GT(brightness(paintPicture()), bothOverlays) << "lighter with one dark overlay less";
 }
 
 TEST_P(BathTest, ADarkOverlayFadesAtTheNextToolOnlyAfterItsCreamAndTheShower) {

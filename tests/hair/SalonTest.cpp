@@ -7,6 +7,7 @@
 
 #include "SalonFixture.h"
 #include "SlowFileCalls.h"
+#include "TestPaths.h"
 #include "app/GameState.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -186,10 +187,16 @@ TEST_P(SalonTest, ThePaintButtonsSnapshotShowsNoTopButtonAndThePageTurnsToThePic
     const engine::ImageResult shot = engine::loadPng(snapshotPath());
     ASSERT_TRUE(shot.ok) << shot.error;
     ASSERT_EQ(shot.image.width, 1024);
-    const uint32_t bare = pixel(shot.image, {160, 714});
+    // Where a top button stood, the snapshot shows the background picture itself.
+    const engine::ImageResult background =
+        engine::loadPng(testing_support::assetsDir() + "/Hair-Cut-Bg.png");
+    ASSERT_TRUE(background.ok) << background.error;
+    auto opaque = [](uint32_t rgba) { return rgba | 0xffu; };
     for (engine::Vec2 item : {kHomeItem, kPaintItem, kBathItem, kDressUpItem})
-        EXPECT_EQ(pixel(shot.image, item), bare) << item.x;
-    EXPECT_NE(pixel(shot.image, kToolPoints[0]), bare) << "the comb shows";
+        EXPECT_EQ(opaque(pixel(shot.image, item)), opaque(pixel(background.image, item))) << item.x;
+    EXPECT_NE(opaque(pixel(shot.image, kToolPoints[0])),
+              opaque(pixel(background.image, kToolPoints[0])))
+        << "the comb shows";
     frames(1);
     EXPECT_FALSE(engine::Director::instance().isInTransition()) << "the file is written first";
     frames(1);

@@ -106,6 +106,12 @@ TEST_F(AssetsCommand, MakeWritesEveryFileOfTheShippedManifestAtItsSize) {
     }
     for (const char* sheet : {"santa-man", "strand", "button-round"})
         EXPECT_TRUE(fs::is_regular_file(pack_ + "/contact/" + sheet + ".png")) << sheet;
+
+    // The drawing runs on several threads: the shipped pack is the same bytes again.
+    ASSERT_EQ(runAssetsCommand({"make", root_ + "again"}), 0);
+    for (const auto& row : manifest.rows)
+        EXPECT_EQ(readFile(pack_ + "/" + row.file), readFile(root_ + "again/" + row.file))
+            << row.file;
 }
 
 TEST_F(AssetsCommand, MakeWritesAContactSheetPerTemplate) {

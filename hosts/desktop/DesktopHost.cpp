@@ -33,7 +33,13 @@ DesktopHost::~DesktopHost() {
 }
 
 int DesktopHost::run(std::vector<replay::ScriptCommand> script) {
-    if (!prepareFolders() || !startRecording()) {
+    if (!checkFolders()) return kExitBadInput;
+    // Before the data folder is made, a recording truncated or SDL speaks.
+    if (std::optional<std::string> missing = GameWindow::missingDisplay()) {
+        errors_ << "play: " << *missing << '\n';
+        return kExitBadInput;
+    }
+    if (!makeDataFolder() || !startRecording()) {
         finish();
         return kExitBadInput;
     }
@@ -70,20 +76,24 @@ bool DesktopHost::fail(const std::string& message) {
     return false;
 }
 
-bool DesktopHost::prepareFolders() {
+bool DesktopHost::checkFolders() {
     if (std::optional<std::string> problem = replay::artFolderProblem(options_.assets)) {
         errors_ << "play: " << *problem << '\n';
         return false;
     }
-    std::string data = options_.data.value_or(defaultDataFolder(std::getenv));
-    if (data.empty()) {
+    data_ = options_.data.value_or(defaultDataFolder(std::getenv));
+    if (data_.empty()) {
         errors_ << "play: no data folder: set XDG_DATA_HOME or HOME, or give --data DIR\n";
         return false;
     }
+    return true;
+}
+
+bool DesktopHost::makeDataFolder() {
     std::error_code error;
-    std::filesystem::create_directories(data, error);
-    if (error || !core::setPaths(data, options_.assets)) {
-        errors_ << "play: cannot use the data folder '" << data << "'\n";
+    std::filesystem::create_directories(data_, error);
+    if (error || !core::setPaths(data_, options_.assets)) {
+        errors_ << "play: cannot use the data folder '" << data_ << "'\n";
         return false;
     }
     console_ << "data folder: " << engine::FileUtils::instance().writablePath() << std::endl;

@@ -25,8 +25,8 @@
 namespace desktop {
 
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitFailed = 1;    // no display, no GL, a failed start
-inline constexpr int kExitBadInput = 2;  // a bad command line, script or folder
+inline constexpr int kExitFailed = 1;    // no window SDL could open, no GL, a failed start
+inline constexpr int kExitBadInput = 2;  // a bad command line, script or folder; no display
 
 class DesktopHost {
   public:
@@ -40,7 +40,8 @@ class DesktopHost {
 
   private:
     bool start();
-    bool prepareFolders();
+    bool checkFolders();
+    bool makeDataFolder();
     bool startRecording();
     bool writeAudio();
     void touch(engine::TouchPhase phase, engine::Vec2 surface);
@@ -66,6 +67,7 @@ class DesktopHost {
     void finish();
 
     PlayOptions options_;
+    std::string data_;  // the data folder, once checked
     std::ostream& console_;
     std::ostream& errors_;
     std::unique_ptr<GameWindow> window_;

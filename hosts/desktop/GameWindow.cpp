@@ -1,5 +1,6 @@
 #include "desktop/GameWindow.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace desktop {
@@ -11,7 +12,18 @@ bool invisible(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+bool set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 }  // namespace
+
+std::optional<std::string> GameWindow::missingDisplay() {
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER")) return std::nullopt;
+    return "no display (DISPLAY and WAYLAND_DISPLAY are unset); santa-salon tour shows every "
+           "screen without one";
+}
 
 std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, int width, int height,
                                              std::string& error) {

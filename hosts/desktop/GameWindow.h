@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "desktop/WindowPoints.h"
@@ -12,6 +13,10 @@ namespace desktop {
 
 class GameWindow {
   public:
+    // The one line to say, before SDL starts, when there is nothing to show a window on: no X
+    // or Wayland display and no video driver named (SDL_VIDEODRIVER). SDL itself would try
+    // Wayland, print the library's own complaint and fall back to an invisible window.
+    static std::optional<std::string> missingDisplay();
     // Null, with the reason in `error`, when there is no display or no GL ES 2.0.
     static std::unique_ptr<GameWindow> open(const std::string& title, int width, int height,
                                             std::string& error);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "TestPaths.h"
 
@@ -11,6 +12,7 @@ struct Refusal {
     std::string arguments;
     int status;
     std::string message;
+    std::string environment = {};  // for `env`, after the display's variables go
 };
 
 }  // namespace
@@ -26,15 +28,16 @@ TEST(PlayCommand, RefusesWhatItCannotPlayAndSaysWhy) {
         {"--assets " + folder + "no-art --data " + folder, 2, "no art folder at"},
         {"--size 10" + art, 2, "--size takes WxH"},
         {"--record " + folder + "no-folder/played.replay" + art, 2,
-         "cannot write the recording '" + folder + "no-folder/played.replay': "},
-        // SDL would fall back to a window nobody sees.
-        {art, 1, "play: no display"},
+         "cannot write the recording '" + folder + "no-folder/played.replay': ",
+         // Past the display check, which comes before a recording is truncated.
+         "SDL_VIDEODRIVER=dummy"},
+        {art, 2, "play: no display"},
     };
     for (const Refusal& r : refusals) {
         const std::string errors = folder + "errors.txt";
         const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                                    testing_support::santaSalonBin() + " play " + r.arguments +
-                                    " >/dev/null 2>" + errors;
+                                    r.environment + " " + testing_support::santaSalonBin() +
+                                    " play " + r.arguments + " >/dev/null 2>" + errors;
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << command;
         EXPECT_EQ(WEXITSTATUS(status), r.status) << command;
@@ -42,4 +45,23 @@ TEST(PlayCommand, RefusesWhatItCannotPlayAndSaysWhy) {
             << command << "\n"
             << testing_support::readFile(errors);
     }
+}
+
+// SDL would try Wayland, print the library's complaint and fall back to a window nobody sees.
+TEST(PlayCommand, WithoutADisplaySaysSoInOneLineAsAUsageError) {
+    const std::string folder = testing_support::makeTempDir("santa-play-no-display");
+    const std::string output = folder + "output.txt";
+    const std::string data = folder + "data";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR " +
+        testing_support::santaSalonBin() + " play --assets " + testing_support::assetsDir() +
+        " --data " + data + " >" + output + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << command;
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(testing_support::readFile(output),
+              "play: no display (DISPLAY and WAYLAND_DISPLAY are unset); santa-salon tour shows "
+              "every screen without one\n");
+    // Nothing made for a game that cannot show.
+    EXPECT_FALSE(std::filesystem::exists(data));
 }

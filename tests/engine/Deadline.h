@@ -1,0 +1,32 @@
+#pragma once
+// Runs a call that should return at once on a thread of its own and waits a generous while for
+// it, so that a call that regresses into blocking fails its test instead of hanging the run.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+
+namespace testing_support {
+
+constexpr std::chrono::seconds kGenerousWait{20};
+
+// True when `call` returned within the wait. Otherwise `fifo` (when given) gets a writer, which
+// frees a reader stuck opening it, and the call is waited for.
+template <typename Call>
+bool returnsPromptly(Call call, const std::string& fifo = {}) {
+    std::packaged_task<void()> task(std::move(call));
+    std::future<void> done = task.get_future();
+    std::thread runner(std::move(task));
+    const bool prompt = done.wait_for(kGenerousWait) == std::future_status::ready;
+    if (!prompt && !fifo.empty()) {
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    runner.join();
+    return prompt;
+}
+
+}  // namespace testing_support

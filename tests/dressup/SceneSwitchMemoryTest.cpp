@@ -139,7 +139,7 @@ class SceneSwitches : public ::testing::Test {
 };
 
 TEST_F(SceneSwitches, ResidentMemoryAndTexturesStayFlatOverHundredsOfSwitches) {
-    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under the address sanitizer";
+    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under a sanitizer";
     openMainMenu();
     const long opening = switches;
     round();

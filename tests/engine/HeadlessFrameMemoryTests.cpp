@@ -31,7 +31,7 @@ class HeadlessFrameMemoryTest : public offscreen_test::OffscreenFixture {
 }  // namespace
 
 TEST_F(HeadlessFrameMemoryTest, ResidentMemoryStaysFlatOverThousandsOfFrames) {
-    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under the address sanitizer";
+    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under a sanitizer";
     auto scene = engine::Scene::create();
     auto texture = offscreen_test::solidTexture(kSpriteSide, kSpriteSide, offscreen_test::kWhite);
     const engine::Size design = engine::Director::kDesignSize;

@@ -30,7 +30,7 @@ void* touched(size_t size) {
 }
 
 TEST(HeapPolicy, LargeBuffersFreedBetweenLastingBlocksLeaveNoResidentMemory) {
-    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under the address sanitizer";
+    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under a sanitizer";
     engine::keepLargeBuffersOutOfTheHeap();
     // A larger buffer freed: left to itself, glibc would now raise its threshold above the rest.
     std::free(touched(2 * kLargeBuffer));

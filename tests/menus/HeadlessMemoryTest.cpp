@@ -9,7 +9,7 @@ namespace {
 class HeadlessMainMenu : public menus_testing::MenusTest {};
 
 TEST_F(HeadlessMainMenu, ResidentMemoryStaysFlatOverEightThousandFrames) {
-    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under the address sanitizer";
+    if (!testing_support::kResidentMemoryTellsLeaks) GTEST_SKIP() << "under a sanitizer";
     openMainMenu();
     EXPECT_TRUE(testing_support::residentMemoryStaysFlat(frames));
 }

@@ -9,11 +9,14 @@
 
 namespace testing_support {
 
-// The address sanitizer holds freed memory back, so resident memory grows whatever the code does.
-#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer holds freed memory back, and the thread sanitizer's allocator is not
+// glibc's and its shadow grows with every address touched, so under either resident memory
+// grows whatever the code does.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr bool kResidentMemoryTellsLeaks = false;
 #elif defined(__has_feature)
-inline constexpr bool kResidentMemoryTellsLeaks = !__has_feature(address_sanitizer);
+inline constexpr bool kResidentMemoryTellsLeaks =
+    !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
 #else
 inline constexpr bool kResidentMemoryTellsLeaks = true;
 #endif

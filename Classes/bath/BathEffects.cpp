@@ -137,7 +137,6 @@ void BathScene::startReaction(BathReaction reaction) {
     auto& audio = AudioEngine::instance();
     audio.stopAllEffects();
     this->*sound.handle = audio.playEffect(sound.file);
-    handlePlayed_[size_t(reaction)] = true;
     Animation frames =
         Animation::withFiles(layout_.reactions[size_t(reaction)], kReactionFrameSeconds);
     character->runAction(RepeatForever::create(Animate::create(std::move(frames))));

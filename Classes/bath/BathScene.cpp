@@ -187,7 +187,6 @@ void BathScene::playClick() {
     auto& audio = engine::AudioEngine::instance();
     audio.stopAllEffects();
     Click_Sound = audio.playEffect(kClick);
-    handlePlayed_[kClickHandle] = true;
 }
 
 void BathScene::navigate(BathSceneMaker next, bool clearsHairstyle) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/EffectHandles.h"
 #include "app/PlayScreen.h"
 #include "bath/BathLayout.h"
 #include "engine/AudioEngine.h"
@@ -76,8 +77,8 @@ class BathScene : public PlayScreen {
     int32_t Shower_On = 0;
     bool Happy_Pending = false;
     bool Blow_Pending = false;
-    engine::EffectHandle Normal_Sound = 1000, Happy_Sound = 1001, Sad_Sound = 1002,
-                         Blow_Sound = 1003, Click_Sound = 1004, Shower_Sound = 1005;
+    engine::EffectHandle Normal_Sound = kNoEffect, Happy_Sound = kNoEffect, Sad_Sound = kNoEffect,
+                         Blow_Sound = kNoEffect, Click_Sound = kNoEffect, Shower_Sound = kNoEffect;
 
     // The scene's nodes, for the tools and for reading the scene back.
     std::shared_ptr<engine::Sprite> background, bottle, pourDrop, hand, towel, noseDrop, tissue,
@@ -144,8 +145,4 @@ class BathScene : public PlayScreen {
     float meanScale() const { return (space_.sx + space_.sy) / 2; }
 
     const BathLayout& layout_;
-    // Which of the handles that the end of a touch stops were played here, by reaction, then
-    // the click: one still at its placeholder may be another sound's number by now.
-    static constexpr size_t kClickHandle = size_t(BathReaction::Count);
-    std::array<bool, kClickHandle + 1> handlePlayed_{};
 };

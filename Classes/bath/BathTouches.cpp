@@ -106,13 +106,10 @@ void BathScene::moveTowel() {
 void BathScene::touchesEnded(const engine::TouchSet& touches) {
     storeTouchPoint(touches);
     engine::log("Ended --->  X : %f  Y : %f", double(touchPoint_.x), double(touchPoint_.y));
-    auto& audio = engine::AudioEngine::instance();
     // The shower's loop plays on.
-    const engine::EffectHandle handles[] = {Normal_Sound, Happy_Sound, Sad_Sound, Blow_Sound,
-                                            Click_Sound};
-    static_assert(std::size(handles) == kClickHandle + 1);
-    for (size_t i = 0; i < std::size(handles); ++i)
-        if (handlePlayed_[i]) audio.stopEffect(handles[i]);
+    for (engine::EffectHandle handle :
+         {Normal_Sound, Happy_Sound, Sad_Sound, Blow_Sound, Click_Sound})
+        stopEffectIfPlayed(handle);
     if (!(overlaps(*bottle, *hair) && Shampoo_State == 3)) return;
     playClick();
     if (Pour_Count == kPours) {

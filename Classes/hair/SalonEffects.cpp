@@ -7,7 +7,7 @@
 
 namespace {
 
-// The handles, in the order of their placeholders.
+// Every handle the end of a touch stops.
 constexpr engine::EffectHandle SalonScene::*kHandles[] = {
     &SalonScene::Normal_Sound,  &SalonScene::Happy_Sound, &SalonScene::Sad_Sound,
     &SalonScene::Blow_Sound,    &SalonScene::Weird_Sound, &SalonScene::Dryer_Sound,
@@ -46,15 +46,11 @@ void SalonScene::play(const char* file, engine::EffectHandle SalonScene::*handle
     auto& audio = engine::AudioEngine::instance();
     audio.stopAllEffects();
     this->*handle = audio.playEffect(file, loop);
-    for (size_t i = 0; i < std::size(kHandles); ++i)
-        if (kHandles[i] == handle) handlePlayed_[i] = true;
 }
 
 void SalonScene::stopPlayedSounds() {
-    static_assert(std::size(kHandles) == kSoundCount);
-    auto& audio = engine::AudioEngine::instance();
-    for (size_t i = 0; i < std::size(kHandles); ++i)
-        if (handlePlayed_[i]) audio.stopEffect(this->*kHandles[i]);
+    for (engine::EffectHandle SalonScene::*handle : kHandles)
+        stopEffectIfPlayed(this->*handle);
 }
 
 void SalonScene::startReaction(SalonReaction reaction) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/EffectHandles.h"
 #include "app/PlayScreen.h"
 #include "engine/Action.h"
 #include "engine/AudioEngine.h"
@@ -64,10 +65,10 @@ class SalonScene : public PlayScreen {
     std::array<float, kHairStrandCount> Hair_PrevAngle{}, Hair_Angle{};
     std::array<std::unique_ptr<engine::Action>, kHairStrandCount> Blow_Action;
     engine::Vec2 Began_Point;
-    engine::EffectHandle Normal_Sound = 1000, Happy_Sound = 1001, Sad_Sound = 1002,
-                         Blow_Sound = 1003, Weird_Sound = 1004, Dryer_Sound = 1005,
-                         Scissor_Sound = 1006, Oil_Sound = 1007, Spray_Sound = 1008,
-                         Curl_Sound = 1009, Click_Sound = 1010;
+    engine::EffectHandle Normal_Sound = kNoEffect, Happy_Sound = kNoEffect, Sad_Sound = kNoEffect,
+                         Blow_Sound = kNoEffect, Weird_Sound = kNoEffect, Dryer_Sound = kNoEffect,
+                         Scissor_Sound = kNoEffect, Oil_Sound = kNoEffect, Spray_Sound = kNoEffect,
+                         Curl_Sound = kNoEffect, Click_Sound = kNoEffect;
 
     // The scene's nodes, for the tools and for reading the scene back.
     std::shared_ptr<engine::Sprite> background, body, face, headArea, dryerProbe, toolProbe, star;
@@ -112,10 +113,7 @@ class SalonScene : public PlayScreen {
     StrandPlacement placement();
 
     const SalonLayout& layout_;
-    // Which handles were played here: the end of a touch stops only those, since one still at
-    // its placeholder may be another sound's number by now. In the order of the handles above.
-    static constexpr int kSoundCount = 11;
-    std::array<bool, kSoundCount> handlePlayed_{};
+    // The end of a touch: every handle played here stops.
     void stopPlayedSounds();
     // Plays a sound once (or looping) into its handle, after stopping every effect.
     void play(const char* file, engine::EffectHandle SalonScene::*handle, bool loop = false);

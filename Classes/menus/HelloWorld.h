@@ -3,6 +3,7 @@
 // character select, a more button, and the settings panel (sound switch, share).
 #include <memory>
 
+#include "app/EffectHandles.h"
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
 #include "engine/PendingSave.h"
@@ -52,6 +53,6 @@ class HelloWorld : public ScreenClass<HelloWorld, MenuScreen> {
     std::shared_ptr<engine::Menu> panelMenu_;
     engine::PendingSave sharedPicture_;  // written in the background, then handed to the host
     int32_t panelOpen_ = 0;
-    engine::EffectHandle lastPanelEffect_ = 0;
+    engine::EffectHandle lastPanelEffect_ = kNoEffect;
     float px_ = 1, py_ = 1;  // the panel's factors
 };

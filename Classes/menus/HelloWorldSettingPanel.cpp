@@ -96,10 +96,8 @@ void HelloWorld::ActionOnSettingPanel(engine::MenuItemImage* item) {
 }
 
 void HelloWorld::panelClickSound() {
-    engine::AudioEngine& audio = engine::AudioEngine::instance();
-    // Handle 0 is never an effect's: nothing was played yet.
-    if (lastPanelEffect_ != 0) audio.stopEffect(lastPanelEffect_);
-    lastPanelEffect_ = audio.playEffect(kClickSound);
+    stopEffectIfPlayed(lastPanelEffect_);
+    lastPanelEffect_ = engine::AudioEngine::instance().playEffect(kClickSound);
 }
 
 void HelloWorld::openPanel() {

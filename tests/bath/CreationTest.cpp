@@ -34,24 +34,20 @@ TEST_P(BathTest, StartsWithTheNormalReactionWhoseSoundTheEndOfATouchStops) {
     EXPECT_TRUE(effectsPlayed().empty());
 }
 
-// A handle never played in this bath keeps its placeholder, which the audio engine may since
-// have given to another sound: the end of a touch leaves that sound alone.
-TEST_P(BathTest, TheEndOfATouchStopsNoSoundUnderAPlaceholderHandle) {
-    BathScene& scene = bath();
-    const engine::EffectHandle blowPlaceholder = scene.Blow_Sound;
+// Late in a long game every handle up to past a thousand has named a sound: a sound this bath
+// has not played yet stands for none of them, and the shower's loop plays on.
+TEST_P(BathTest, AfterAThousandPlaysTheEndOfATouchStopsOnlyTheReactionAndClickItPlayed) {
     auto& engineAudio = engine::AudioEngine::instance();
-    while (engineAudio.playEffect("BtnpressSound.mp3") + 2 < blowPlaceholder) {
-    }
-    press(BathTool::Shower);  // the click, then the shower's loop under the Blow placeholder
-    ASSERT_EQ(scene.Shower_Sound, blowPlaceholder);
+    for (int i = 0; i < testing_support::kLongGamePlays; ++i)
+        engineAudio.playEffect("BtnpressSound.mp3");
+    enter(GetParam());
+    press(BathTool::Shower);
+    BathScene& scene = bath();
+    ASSERT_GT(scene.Normal_Sound, engine::EffectHandle(testing_support::kLongGamePlays));
     audio.clear();
     touch(kBare);
-    const bool showerStopped =
-        std::any_of(audio.begin(), audio.end(), [&scene](const engine::AudioEvent& e) {
-            return e.kind == engine::AudioEvent::Kind::StopEffect && e.handle == scene.Shower_Sound;
-        });
-    EXPECT_FALSE(showerStopped);
-    EXPECT_EQ(audio.size(), 2u) << "the Normal sound and the click are stopped";
+    EXPECT_EQ(effectsStopped(),
+              (std::vector<engine::EffectHandle>{scene.Normal_Sound, scene.Click_Sound}));
 }
 
 TEST_P(BathTest, EnteringResetsTheSharedHairstyleAndDressUpRecords) {

@@ -263,6 +263,22 @@ TEST_P(SalonTest, EveryPictureItShowsIsInTheArt) {
         EXPECT_EQ(line.find("texture cache"), std::string::npos) << line;
 }
 
+// Late in a long game every handle up to past a thousand has named a sound: a sound this salon
+// has not played yet stands for none of them.
+TEST_P(SalonTest, AfterAThousandPlaysTheEndOfATouchStopsOnlyTheSoundsItPlayed) {
+    auto& engineAudio = engine::AudioEngine::instance();
+    for (int i = 0; i < testing_support::kLongGamePlays; ++i)
+        engineAudio.playEffect("BtnpressSound.mp3");
+    enterFresh();
+    choose(SalonTool::Scissors);
+    SalonScene& scene = salon();
+    ASSERT_GT(scene.Normal_Sound, engine::EffectHandle(testing_support::kLongGamePlays));
+    audio.clear();
+    touch({300, 200});  // on no tool and no swatch
+    EXPECT_EQ(effectsStopped(),
+              (std::vector<engine::EffectHandle>{scene.Normal_Sound, scene.Click_Sound}));
+}
+
 TEST_P(SalonTest, LeavesForCharacterSelectByHomeBackKeyAndMessage) {
     using Way = testing_support::WayOut;
     for (Way way : {Way::Button, Way::BackKey, Way::Message}) {

@@ -139,6 +139,13 @@ std::vector<std::string> GameTest::effectsPlayed() const {
     return files;
 }
 
+std::vector<engine::EffectHandle> GameTest::effectsStopped() const {
+    std::vector<engine::EffectHandle> handles;
+    for (const engine::AudioEvent& e : audio)
+        if (e.kind == engine::AudioEvent::Kind::StopEffect) handles.push_back(e.handle);
+    return handles;
+}
+
 void GameTest::takeWayOut(WayOut way, engine::Vec2 button) {
     switch (way) {
         case WayOut::Button:

@@ -33,6 +33,9 @@ struct WayOutCase {
 };
 extern const WayOutCase kWaysToCharacterSelect[3];
 
+// Effects played in a long game: the audio engine's handles are past a thousand by then.
+inline constexpr int kLongGamePlays = 1010;
+
 class GameTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -66,6 +69,8 @@ class GameTest : public ::testing::Test {
     static std::string runningLayer();
     // The effects played so far, by file name, in order.
     std::vector<std::string> effectsPlayed() const;
+    // The handles of the effects stopped so far, in order.
+    std::vector<engine::EffectHandle> effectsStopped() const;
 
     // Host calls as "name" or "name argument", in order.
     std::vector<std::string> hostCalls;

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Runs the Java host's walk under the JVM's JNI checks, once with the full host, once with
-# an analytics class that lacks sendScreen, and once with a load phase after the walk
-# (JAVA_HOST_LOAD_ROUNDS rounds of about 23 calls across each), and fails on any failed check,
-# any JNI warning, or a missing log line.
-# Usage: run_java_host.sh JAVA CLASSES VARIANT_CLASSES LIBRARY ASSETS TRACKING_ID SANTA_SALON
+# Runs one part of the Java host's test under the JVM's JNI checks, so that ctest can run the
+# parts side by side: "walk" (the full host), "without-sendScreen" (an analytics class that
+# lacks sendScreen) or "load" (the walk, then JAVA_HOST_LOAD_ROUNDS rounds of about 23 calls
+# across each). It fails on any failed check, any JNI warning, a missing log line, or anything
+# the run leaves in its temporary folder.
+# Usage: run_java_host.sh PART JAVA CLASSES VARIANT_CLASSES LIBRARY ASSETS TRACKING_ID SANTA_SALON
 set -uo pipefail
-if [ $# -ne 7 ]; then
-  echo "usage: $0 JAVA CLASSES VARIANT_CLASSES LIBRARY ASSETS TRACKING_ID SANTA_SALON" >&2
+if [ $# -ne 8 ]; then
+  echo "usage: $0 walk|without-sendScreen|load JAVA CLASSES VARIANT_CLASSES LIBRARY ASSETS TRACKING_ID SANTA_SALON" >&2
   exit 2
 fi
+part=$1; shift
 java=$1 classes=$2 variant=$3 library=$4 assets=$5 tracking=$6 santa=$7
 driver=org.santasalon.host.HostDriver
 out=$(mktemp -d)
@@ -34,6 +36,10 @@ run() {
   if grep -q -e 'WARNING in native method:' -e 'WARNING: JNI local refs:' "$out/$name"; then
     fail "$name: the JVM's JNI checks warned"
   fi
+  # The driver's writable folder goes before it exits; a crash report would stay.
+  local left
+  left=$(ls -A "$out" | grep -vxF "$name")
+  [ -z "$left" ] || fail "$name: left in the temporary folder: $left"
 }
 
 expect_line() {
@@ -44,24 +50,32 @@ refuse_line() {
   ! grep -qF -- "$2" "$out/$1" || fail "$1: unexpected log line '$2'"
 }
 
-run full "$classes"
-expect_line full "threw java.lang.IllegalStateException: back key refused by the host"
-expect_line full "AdColony Video Compelte"
-expect_line full "Sharing Done"
-expect_line full "Open Web View......"
-expect_line full "Back Key Click"
-refuse_line full "Failed to find static method"
-# The host reports an available ad twice: a box each time.
-[ "$(grep -cF 'AdColony ad Available' "$out/full")" -eq 2 ] || fail "full: not two ad message boxes"
-
-# The variant's analytics class comes first, so it hides the full host's one.
-run without_sendScreen "$variant:$classes" --lacks-sendScreen
-expect_line without_sendScreen "GoogleAnalyticsJni: Failed to find static method of sendScreen"
-refuse_line without_sendScreen "Failed to find static method of setTrackerWithTrackingId"
-
-# About 23,000 calls across in the tests; 4,400 rounds make more than 100,000.
-rounds=${JAVA_HOST_LOAD_ROUNDS:-1000}
-run load "$classes" --load "$rounds"
-expect_line load "load: $rounds rounds,"
+case "$part" in
+  walk)
+    run full "$classes"
+    expect_line full "threw java.lang.IllegalStateException: back key refused by the host"
+    expect_line full "AdColony Video Compelte"
+    expect_line full "Sharing Done"
+    expect_line full "Open Web View......"
+    expect_line full "Back Key Click"
+    refuse_line full "Failed to find static method"
+    # The host reports an available ad twice: a box each time.
+    [ "$(grep -cF 'AdColony ad Available' "$out/full")" -eq 2 ] || fail "full: not two ad message boxes"
+    ;;
+  without-sendScreen)
+    # The variant's analytics class comes first, so it hides the full host's one.
+    run without_sendScreen "$variant:$classes" --lacks-sendScreen
+    expect_line without_sendScreen "GoogleAnalyticsJni: Failed to find static method of sendScreen"
+    refuse_line without_sendScreen "Failed to find static method of setTrackerWithTrackingId"
+    ;;
+  load)
+    # About 23,000 calls across in the tests; 4,400 rounds make more than 100,000.
+    rounds=${JAVA_HOST_LOAD_ROUNDS:-1000}
+    run load "$classes" --load "$rounds"
+    expect_line load "load: $rounds rounds,"
+    ;;
+  *)
+    echo "$0: no part '$part'" >&2; exit 2 ;;
+esac
 
 exit $status

@@ -55,36 +55,21 @@ std::string shotPath(const std::string& dir, size_t index) {
     return dir + tour::shotName(index, tour::tourWalk()[index]) + ".png";
 }
 
-// One walk for the whole suite: it runs the game through every screen.
-class TourCommand : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        dir_ = testing_support::makeTempDir("tour");
-        run_ = runTour({"--out", dir_, "--assets", testing_support::assetsDir()});
-    }
-    void SetUp() override { ASSERT_EQ(run_.status, 0) << run_.errors; }
-
-    static std::string dir_;
-    static TourRun run_;
-};
-std::string TourCommand::dir_;
-TourRun TourCommand::run_;
-
-TEST_F(TourCommand, EveryListedFileExists) {
-    const std::vector<std::string> listed = listedPaths(run_.out);
+void everyListedFileExists(const std::string& dir, const TourRun& run) {
+    const std::vector<std::string> listed = listedPaths(run.out);
     const std::set<std::string> paths(listed.begin(), listed.end());
     for (size_t i = 0; i < tour::tourWalk().size(); ++i)
-        EXPECT_TRUE(paths.count(shotPath(dir_, i))) << shotPath(dir_, i);
+        EXPECT_TRUE(paths.count(shotPath(dir, i))) << shotPath(dir, i);
     for (const char* file : {tour::kTraceFile, tour::kScriptFile, tour::kSheetFile})
-        EXPECT_TRUE(paths.count(dir_ + file)) << file;
+        EXPECT_TRUE(paths.count(dir + file)) << file;
     for (const std::string& path : listed)
         EXPECT_TRUE(fs::is_regular_file(path)) << path;
 }
 
-TEST_F(TourCommand, ShotsAreTheSurfaceSizeAndDifferFromEachOther) {
+void shotsAreTheSurfaceSizeAndDifferFromEachOther(const std::string& dir, const TourRun&) {
     std::vector<std::vector<uint8_t>> seen;
     for (size_t i = 0; i < tour::tourWalk().size(); ++i) {
-        const engine::ImageResult shot = engine::loadPng(shotPath(dir_, i));
+        const engine::ImageResult shot = engine::loadPng(shotPath(dir, i));
         ASSERT_TRUE(shot.ok) << shot.error;
         EXPECT_EQ(shot.image.width, kSurfaceWidth);
         EXPECT_EQ(shot.image.height, kSurfaceHeight);
@@ -94,8 +79,8 @@ TEST_F(TourCommand, ShotsAreTheSurfaceSizeAndDifferFromEachOther) {
     }
 }
 
-TEST_F(TourCommand, TheContactSheetHoldsEveryShot) {
-    const engine::ImageResult sheet = engine::loadPng(dir_ + tour::kSheetFile);
+void theContactSheetHoldsEveryShot(const std::string& dir, const TourRun&) {
+    const engine::ImageResult sheet = engine::loadPng(dir + tour::kSheetFile);
     ASSERT_TRUE(sheet.ok) << sheet.error;
     const tour::SheetGeometry g =
         tour::sheetGeometry(int(tour::tourWalk().size()), kSurfaceWidth, kSurfaceHeight);
@@ -106,8 +91,8 @@ TEST_F(TourCommand, TheContactSheetHoldsEveryShot) {
 
 // Each shot follows a dump of the scene it shows: the walk's layer, no page still turning,
 // and that scene's arrival in the trace before it.
-TEST_F(TourCommand, EachShotShowsTheScreenTheWalkClaims) {
-    std::ifstream trace(dir_ + tour::kTraceFile);
+void eachShotShowsTheScreenTheWalkClaims(const std::string& dir, const TourRun&) {
+    std::ifstream trace(dir + tour::kTraceFile);
     std::string line;
     std::vector<std::string> arrived;  // "scene ready" classes so far
     size_t stop = 0;
@@ -133,6 +118,30 @@ TEST_F(TourCommand, EachShotShowsTheScreenTheWalkClaims) {
         ++stop;
     }
     EXPECT_EQ(stop, tour::tourWalk().size());
+}
+
+struct TourCheck {
+    const char* name;
+    void (*check)(const std::string& dir, const TourRun& run);
+};
+
+// The walk runs the game through every screen, so one walk serves every check (ctest runs each
+// test in a process of its own).
+TEST(TourCommand, WalksEveryScreenIntoItsShotsTraceAndContactSheet) {
+    const std::string dir = testing_support::makeTempDir("tour");
+    const TourRun run = runTour({"--out", dir, "--assets", testing_support::assetsDir()});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const TourCheck checks[] = {
+        {"every listed file exists", everyListedFileExists},
+        {"shots are the surface size and differ from each other",
+         shotsAreTheSurfaceSizeAndDifferFromEachOther},
+        {"the contact sheet holds every shot", theContactSheetHoldsEveryShot},
+        {"each shot shows the screen the walk claims", eachShotShowsTheScreenTheWalkClaims},
+    };
+    for (const TourCheck& c : checks) {
+        SCOPED_TRACE(c.name);
+        c.check(dir, run);
+    }
 }
 
 TEST(TourWalk, ShotNamesAreNumberedInWalkOrder) {

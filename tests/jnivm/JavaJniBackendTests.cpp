@@ -1,7 +1,10 @@
 #include <jni.h>
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,7 +23,8 @@ class JavaJniBackendTest : public ::testing::Test {
         if (vm_) return;
         std::string classPath = std::string("-Djava.class.path=") + BACKEND_PROBE_CLASSES;
         std::vector<JavaVMOption> options = {{const_cast<char*>(classPath.c_str()), nullptr},
-                                             {const_cast<char*>("-Xcheck:jni"), nullptr}};
+                                             {const_cast<char*>("-Xcheck:jni"), nullptr},
+                                             {const_cast<char*>("-XX:-UsePerfData"), nullptr}};
         JavaVMInitArgs args{};
         args.version = JNI_VERSION_1_8;
         args.nOptions = jint(options.size());
@@ -68,6 +72,16 @@ struct CallCase {
     std::vector<engine::JniValue> args;
     engine::JniValue result;
 };
+
+// The VM is never destroyed, so a performance data file of its own would outlive the test in
+// /tmp, where the JVM puts it whatever TMPDIR says.
+TEST_F(JavaJniBackendTest, LeavesNoPerformanceDataFile) {
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_NE(user, nullptr);
+    const std::string file =
+        std::string("/tmp/hsperfdata_") + user->pw_name + "/" + std::to_string(getpid());
+    EXPECT_FALSE(std::filesystem::exists(file)) << file;
+}
 
 TEST_F(JavaJniBackendTest, PassesEachArgumentTypeAndReturnsEachResultType) {
     const std::vector<CallCase> cases = {

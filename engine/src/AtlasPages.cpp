@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "PictureReports.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
@@ -76,16 +77,14 @@ void upload(Texture& page, const AtlasMember& member, const Image& picture) {
 
 }  // namespace
 
-const Image& memberPicture(const AtlasMember& member, const ImageResult& decoded, Image& spare) {
-    if (decoded.ok && decoded.image.width == member.size.width &&
-        decoded.image.height == member.size.height)
-        return decoded.image;
-    spare = placeholderImage(member.size.width, member.size.height);
-    return spare;
+bool decodedAsHeader(const PictureSize& header, const ImageResult& decoded) {
+    return decoded.ok && decoded.image.width == header.width &&
+           decoded.image.height == header.height;
 }
 
-std::set<size_t> placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
-                                const std::function<void(const DecodePool::Job&)>& failed) {
+std::set<size_t> placeAsDecoded(
+    DecodePool& pool, std::vector<PagePlacement> placements,
+    const std::function<void(const PagePlacement&, const DecodePool::Job&)>& failed) {
     std::set<size_t> notCopied;
     std::vector<std::shared_ptr<DecodePool::Job>> unfinished;
     for (size_t i = 0; i < placements.size(); ++i) {
@@ -105,11 +104,11 @@ std::set<size_t> placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> pla
         std::shared_ptr<DecodePool::Job> job = pool.next(unfinished);
         auto placement = std::find_if(placements.begin(), placements.end(),
                                       [&](const PagePlacement& p) { return p.job == job; });
-        Image spare;
-        const Image& picture = memberPicture(placement->member, job->result, spare);
-        if (&picture == &spare) failed(*job);
-        upload(*placement->page, placement->member, picture);
-        // Its pixels are on the GPU now: no need to hold them until the last upload.
+        if (decodedAsHeader(placement->member.size, job->result))
+            upload(*placement->page, placement->member, job->result.image);
+        else
+            failed(*placement, *job);
+        // Its pixels are on the GPU now, or of no use: no need to hold them until the last.
         job->result.image = Image{};
     }
     return notCopied;
@@ -145,9 +144,15 @@ void rebuildAtlasPages(DecodePool& pool) {
                 {page.get(), member,
                  pool.decode(member.path, size_t(member.size.width) * size_t(member.size.height))});
     }
-    placeAsDecoded(pool, std::move(placements), [](const DecodePool::Job& job) {
-        log("texture cache: cannot reload '%s'", job.path.c_str());
-    });
+    // A file that broke since its first load: its place shows the placeholder, and it is
+    // logged at the first reload only.
+    placeAsDecoded(pool, std::move(placements),
+                   [](const PagePlacement& placement, const DecodePool::Job& job) {
+                       const AtlasMember& m = placement.member;
+                       upload(*placement.page, m, placeholderImage(m.size.width, m.size.height));
+                       if (firstReportOf(job.path))
+                           log("texture cache: cannot reload '%s'", job.path.c_str());
+                   });
 }
 
 }  // namespace engine

@@ -31,9 +31,9 @@ struct AtlasPageRecipe {
     std::vector<AtlasMember> members;
 };
 
-// The member's picture from a decode: a placeholder of the member's size when the decode failed
-// or gave another size (the file changed).
-const Image& memberPicture(const AtlasMember& member, const ImageResult& decoded, Image& spare);
+// Whether the decode gave the picture its header promised: a decode that failed, or gave
+// another size (data that does not fit the header, or a file that changed), did not.
+bool decodedAsHeader(const PictureSize& header, const ImageResult& decoded);
 
 // One picture on its way onto a page.
 struct PagePlacement {
@@ -47,10 +47,11 @@ struct PagePlacement {
 };
 // Copies each moving picture from its old page, then uploads each other one, with its border,
 // into its place as soon as its decode is done, so the uploads go on while the pool still
-// decodes. `failed` hears of each decode that gave a placeholder. Returns the positions of the
-// moving pictures that could not be copied.
-std::set<size_t> placeAsDecoded(DecodePool& pool, std::vector<PagePlacement> placements,
-                                const std::function<void(const DecodePool::Job&)>& failed);
+// decodes. A decode not as its header is uploaded nowhere: `failed` hears of it. Returns the
+// positions of the moving pictures that could not be copied.
+std::set<size_t> placeAsDecoded(
+    DecodePool& pool, std::vector<PagePlacement> placements,
+    const std::function<void(const PagePlacement&, const DecodePool::Job&)>& failed);
 
 // Keeps the recipe for as long as the page lives.
 void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe recipe);

@@ -5,25 +5,21 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "engine/BackgroundWrites.h"
 #include "engine/FileCalls.h"
 #include "engine/FileUtils.h"
+#include "engine/RegularFile.h"
+#include "png/PngHeader.h"
 #include "png/PngWriter.h"
 
 namespace engine {
 namespace {
 
-// Larger pictures than this are taken as a damaged or hostile header, not as art.
+// Larger pictures than this are taken as a damaged or hostile header, whoever decodes them.
 constexpr png_uint_32 kMaxSide = 16384;
-constexpr size_t kMaxPixels = size_t(8192) * 8192;
 constexpr int kRgbaChannels = 4;
-constexpr size_t kSignatureBytes = 8;
-// The signature, then the first chunk, which must be IHDR: its length, type, width and height.
-constexpr size_t kIhdrLengthAt = 8, kIhdrTypeAt = 12, kWidthAt = 16, kHeightAt = 20;
-constexpr size_t kHeaderBytes = 24;
-constexpr uint32_t kIhdrLength = 13;
+constexpr png_uint_32 kIdat = 0x49444154;  // "IDAT"
 
 // What libpng's callbacks share with the decoder. Plain data only: libpng leaves by longjmp.
 struct ReadContext {
@@ -39,7 +35,11 @@ void onError(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 
-void onWarning(png_structp, png_const_charp) {}
+// libpng only warns of image data beyond what the header's rows hold, and would give a picture
+// of the header's size cut from data of another: that is an error here.
+void onWarning(png_structp png, png_const_charp message) {
+    if (png_get_io_chunk_type(png) == kIdat) png_error(png, message);
+}
 
 void onRead(png_structp png, png_bytep out, png_size_t length) {
     auto* context = static_cast<ReadContext*>(png_get_io_ptr(png));
@@ -79,10 +79,6 @@ bool readRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
-uint32_t bigEndian(const uint8_t* p) {
-    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
-}
-
 ImageResult failed(std::string why) {
     ImageResult result;
     result.error = std::move(why);
@@ -92,8 +88,9 @@ ImageResult failed(std::string why) {
 }  // namespace
 
 ImageResult decodePng(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0)
-        return failed("not a PNG file");
+    const png::HeaderCheck header =
+        png::checkHeader(bytes.data(), bytes.size(), bytes.size(), kMaxSide);
+    if (!header.ok) return failed(header.error);
     ReadContext context{bytes.data(), bytes.size(), 0, {}};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, onError, onWarning);
     if (!png) return failed("out of memory");
@@ -109,10 +106,6 @@ ImageResult decodePng(const std::vector<uint8_t>& bytes) {
     if (!readHeader(png, info, width, height)) {
         png_destroy_read_struct(&png, &info, nullptr);
         return failed(std::string("bad PNG header: ") + context.error);
-    }
-    if (size_t(width) * height > kMaxPixels) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return failed("picture too large: " + std::to_string(width) + "x" + std::to_string(height));
     }
     result.image.width = int(width);
     result.image.height = int(height);
@@ -135,19 +128,20 @@ ImageResult loadPng(const std::string& path) {
     return result;
 }
 
+PictureSizeResult readPngHeader(const std::string& path, int maxSide) {
+    RegularFile file = RegularFile::open(path);
+    if (!file.isOpen()) return {std::nullopt, file.error()};
+    std::optional<std::string> start = file.read(png::kHeaderBytes);
+    if (!start) return {std::nullopt, "cannot read " + path};
+    const png::HeaderCheck header =
+        png::checkHeader(reinterpret_cast<const uint8_t*>(start->data()), start->size(),
+                         file.size(), png_uint_32(maxSide));
+    if (!header.ok) return {std::nullopt, header.error};
+    return {PictureSize{int(header.width), int(header.height)}, ""};
+}
+
 std::optional<PictureSize> readPngSize(const std::string& path) {
-    uint8_t header[kHeaderBytes];
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header), kHeaderBytes)) return std::nullopt;
-    if (png_sig_cmp(header, 0, kSignatureBytes) != 0) return std::nullopt;
-    if (bigEndian(header + kIhdrLengthAt) != kIhdrLength ||
-        std::memcmp(header + kIhdrTypeAt, "IHDR", 4) != 0)
-        return std::nullopt;
-    const uint32_t width = bigEndian(header + kWidthAt), height = bigEndian(header + kHeightAt);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-        size_t(width) * height > kMaxPixels)
-        return std::nullopt;
-    return PictureSize{int(width), int(height)};
+    return readPngHeader(path, int(kMaxSide)).size;
 }
 
 std::string encodePng(const Image& image, bool keepAlpha) {

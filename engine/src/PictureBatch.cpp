@@ -5,8 +5,10 @@
 
 #include "AtlasPacker.h"
 #include "AtlasPages.h"
+#include "PictureReports.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
+#include "engine/TextureCache.h"
 
 namespace engine {
 
@@ -28,9 +30,17 @@ void PictureBatch::hit(const std::shared_ptr<Texture>& texture) {
 }
 
 void PictureBatch::reportFailure(const DecodePool::Job& job) {
-    if (!reported_.insert(job.path).second) return;
+    if (!firstReportOf(job.path)) return;
     log("texture cache: cannot decode '%s' (%s); showing a placeholder", job.path.c_str(),
         job.result.ok ? "its size differs from its header's" : job.result.error.c_str());
+}
+
+void PictureBatch::showPlaceholder(Texture& texture) {
+    const Image placeholder = placeholderImage();
+    texture.settleAlone(placeholder);
+    texture.retainImage(placeholder);
+    // Nothing for a reload to read again, nor for a hit to move onto a page.
+    texture.setFilePath("");
 }
 
 void PictureBatch::commit(bool forFrame) {
@@ -99,10 +109,12 @@ void PictureBatch::commit(bool forFrame) {
     }
     std::set<const DecodePool::Job*> failed;
     const std::set<size_t> notCopied = placeAsDecoded(
-        pool_, std::move(placements), [&](const DecodePool::Job& job) { failed.insert(&job); });
+        pool_, std::move(placements),
+        [&](const PagePlacement&, const DecodePool::Job& job) { failed.insert(&job); });
 
-    // Where each picture ends: on a new page, a texture of its own, or (a moving picture too
-    // big for a page now, or that could not be copied) still where it was.
+    // Where each picture ends: on a new page, a texture of its own (too big for a page, or the
+    // placeholder), or (a moving picture too big for a page now, or that could not be copied)
+    // still where it was.
     std::vector<bool> onPage(textures.size());
     std::vector<AtlasPageRecipe> recipes(layout.pages.size());
     for (size_t p = 0; p < layout.pages.size(); ++p)
@@ -110,8 +122,9 @@ void PictureBatch::commit(bool forFrame) {
     for (size_t i = 0; i < textures.size(); ++i) {
         const AtlasSlot& slot = layout.slots[i];
         const bool placed = slot.page != AtlasSlot::kOwnTexture;
-        if (!moving[i] && failed.count(jobs[i].get()) != 0) reportFailure(*jobs[i]);
-        onPage[i] = placed && (!moving[i] || notCopied.count(placementOf[i]) == 0);
+        const bool copied = moving[i] && notCopied.count(placementOf[i]) == 0;
+        const bool uploaded = !moving[i] && failed.count(jobs[i].get()) == 0;
+        onPage[i] = placed && (copied || uploaded);
         if (!onPage[i]) continue;
         recipes[size_t(slot.page)].members.push_back({paths[i], slot.x, slot.y, sizes[i]});
         if (!moving[i]) continue;
@@ -131,14 +144,12 @@ void PictureBatch::commit(bool forFrame) {
         }
         if (moving[i]) continue;
         pool_.wait(*jobs[i]);
-        const AtlasMember alone{jobs[i]->path, 0, 0, sizes[i]};
-        Image spare;
-        const Image& picture = memberPicture(alone, jobs[i]->result, spare);
-        textures[i]->settleAlone(picture);
-        if (&picture == &spare) {
-            reportFailure(*jobs[i]);
-            textures[i]->retainImage(spare);  // no file gives it back
+        if (decodedAsHeader(sizes[i], jobs[i]->result)) {
+            textures[i]->settleAlone(jobs[i]->result.image);
+            continue;
         }
+        reportFailure(*jobs[i]);
+        showPlaceholder(*textures[i]);
     }
 }
 

@@ -3,10 +3,10 @@
 // decodes on the pool. A commit, on the game thread, packs the pictures onto atlas pages in the
 // order they were asked for (their sizes came from their headers), uploads each picture into
 // its page as its decode finishes and makes every waiting texture a region of its page (or a
-// texture of its own when too big for one). The regions of earlier pages that the cache handed
-// out meanwhile move onto the new pages with them, so that a scene's pictures share pages.
+// texture of its own when too big for one, or the placeholder when its decode failed). The regions
+// of earlier pages that the cache handed out meanwhile move onto the new pages with them, so that a
+// scene's pictures share pages.
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,8 +37,6 @@ class PictureBatch {
         scenePictures_.clear();
         sceneChanged_ = true;
     }
-    // Decode failures are logged once per file; a fresh start logs them again.
-    void forgetReported() { reported_.clear(); }
 
   private:
     struct Waiting {
@@ -46,7 +44,10 @@ class PictureBatch {
         std::shared_ptr<DecodePool::Job> job;  // none for a hit: it is copied from its page
         bool moving = false;                   // a hit, not a pending texture
     };
-    void reportFailure(const DecodePool::Job& job);
+    // Logged once per file (see PictureReports).
+    static void reportFailure(const DecodePool::Job& job);
+    // A picture whose decode failed shows the placeholder, as a texture of its own.
+    static void showPlaceholder(Texture& texture);
 
     DecodePool& pool_;
     std::vector<Waiting> waiting_;  // in load order
@@ -60,7 +61,6 @@ class PictureBatch {
     // Pages that moved regions left, kept to the next commit: quads queued this frame may
     // still name them.
     std::vector<std::shared_ptr<Texture>> retired_;
-    std::set<std::string> reported_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "AtlasPages.h"
 #include "DecodePool.h"
 #include "PictureBatch.h"
+#include "PictureReports.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "gl/LiveTextures.h"
@@ -19,6 +20,13 @@ constexpr int kPlaceholderCell = 8;
 
 Image placeholderImage() {
     return placeholderImage(kPlaceholderSize, kPlaceholderSize);
+}
+
+std::shared_ptr<Texture> placeholderTexture(std::string source) {
+    Image placeholder = placeholderImage();
+    std::shared_ptr<Texture> texture = Texture::fromImage(placeholder, std::move(source));
+    texture->retainImage(placeholder);  // no file gives it back
+    return texture;
 }
 
 Image placeholderImage(int width, int height) {
@@ -54,27 +62,19 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& fileName) {
         return it->second;
     }
     std::string path = FileUtils::instance().fullPathForFilename(fileName);
+    const PictureSizeResult header =
+        readPngHeader(path, std::min(kMaxPictureSide, Texture::maxEdge()));
     std::shared_ptr<Texture> texture;
-    if (std::optional<PictureSize> size = readPngSize(path)) {
-        texture = Texture::pending(size->width, size->height, fileName, batch_);
+    if (header.size) {
+        texture = Texture::pending(header.size->width, header.size->height, fileName, batch_);
         texture->setFilePath(path);
         batch_->add(texture, path);
-        textures_.emplace(fileName, texture);
-        return texture;
-    }
-    // The whole load, for its reason (and for a header this reader does not take).
-    ImageResult loaded = loadPng(path);
-    if (loaded.ok) {
-        texture = Texture::fromImage(loaded.image, fileName);
-        texture->setFilePath(path);
     } else {
-        // Once per name: a scene that comes back after a clean-up would otherwise log it again.
-        if (reportedMissing_.insert(fileName).second)
+        // Once per file: a scene that comes back after a clean-up would otherwise log it again.
+        if (firstReportOf(path))
             log("texture cache: cannot load '%s' (%s); showing a placeholder", fileName.c_str(),
-                loaded.error.c_str());
-        Image placeholder = placeholderImage();
-        texture = Texture::fromImage(placeholder, fileName);
-        texture->retainImage(placeholder);
+                header.error.c_str());
+        texture = placeholderTexture(fileName);
     }
     textures_.emplace(fileName, texture);
     return texture;
@@ -111,8 +111,7 @@ void TextureCache::removeAllTextures() {
 void TextureCache::reset() {
     textures_.clear();
     batch_->releaseRetired();
-    reportedMissing_.clear();
-    batch_->forgetReported();
+    forgetPictureReports();
 }
 
 void TextureCache::reloadLiveTextures() {
@@ -127,7 +126,9 @@ void TextureCache::reloadLiveTextures() {
             if (loaded.ok) {
                 t->upload(loaded.image);
             } else {
-                log("texture cache: cannot reload '%s'", t->filePath().c_str());
+                // A file that broke since its first load, logged at the first reload only.
+                if (firstReportOf(t->filePath()))
+                    log("texture cache: cannot reload '%s'", t->filePath().c_str());
                 t->upload(placeholderImage());
             }
         }

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, TextureAtlasDrawing,
                                            DrawCase{"Magnified", 4, false}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST_F(TextureAtlas, APictureThatFailsAfterItsHeaderShowsAPlaceholderOfItsSize) {
+TEST_F(TextureAtlas, APictureThatFailsAfterItsHeaderShowsTheSmallPlaceholderLoggedOnce) {
     // The first picture's header, then no pixels that decode.
     std::ifstream in(folder + "first.png", std::ios::binary);
     std::string header(kPngHeaderBytes, '\0');
@@ -182,24 +182,34 @@ TEST_F(TextureAtlas, APictureThatFailsAfterItsHeaderShowsAPlaceholderOfItsSize) 
     auto layer = std::make_shared<engine::Layer>();
     layer->addChild(placed(broken, 0, 0, 1, false));
     runLayer(layer);
-    EXPECT_EQ(broken->width(), first.width);
-    EXPECT_EQ(broken->height(), first.height);
+    const engine::Image placeholder = engine::placeholderImage();
+    EXPECT_EQ(broken->width(), placeholder.width) << "not a placeholder of the header's size";
+    EXPECT_EQ(broken->height(), placeholder.height);
+    EXPECT_FALSE(broken->isRegion());
     const engine::Image shown = drawAndRead();
-    const engine::Image placeholder = engine::placeholderImage(first.width, first.height);
-    // The surface's bottom-left corner holds the picture's bottom-left pixel.
+    // The sprite keeps the header's size: the surface's bottom-left corner holds the
+    // placeholder's bottom-left pixel.
     const size_t onSurface = (size_t(kSurfaceHeight - 1) * kSurfaceWidth) * kBytesPerPixel;
-    const size_t inPicture = (size_t(first.height - 1) * size_t(first.width)) * kBytesPerPixel;
+    const size_t inPicture =
+        (size_t(placeholder.height - 1) * size_t(placeholder.width)) * kBytesPerPixel;
     EXPECT_TRUE(std::equal(&shown.rgba[onSurface], &shown.rgba[onSurface] + kBytesPerPixel,
                            &placeholder.rgba[inPicture]));
     ASSERT_EQ(logs.lines.size(), 1u);
     EXPECT_NE(logs.lines[0].find("broken.png"), std::string::npos) << logs.lines[0];
+
+    // A surface loss reloads every picture: the placeholder comes back, with no second line.
+    recreateContext();
+    EXPECT_EQ(drawAndRead().rgba, shown.rgba);
+    EXPECT_EQ(logs.lines.size(), 1u);
 
     // Asked for again after a clean-up: the same placeholder, no second line.
     layer.reset();
     broken.reset();
     engine::Director::instance().reset();
     cache.removeUnusedTextures();
-    cache.addImage("broken.png")->glName();
+    auto again = cache.addImage("broken.png");
+    EXPECT_NE(again->glName(), 0u);
+    EXPECT_EQ(again->width(), placeholder.width);
     EXPECT_EQ(logs.lines.size(), 1u);
 }
 

@@ -22,7 +22,9 @@ struct ImageResult {
     Image image;
 };
 
-// Reads a PNG file of any colour type and depth into RGBA8. Never aborts on a bad file.
+// Reads a PNG file of any colour type and depth into RGBA8. Never aborts on a bad file, and
+// allocates for its pixels only what the file's size can hold; image data that does not fit
+// the header's size is an error.
 [[nodiscard]] ImageResult loadPng(const std::string& path);
 [[nodiscard]] ImageResult decodePng(const std::vector<uint8_t>& bytes);
 
@@ -30,8 +32,19 @@ struct PictureSize {
     int width = 0;
     int height = 0;
 };
-// The width and height from a PNG file's header alone (its first bytes), within the sizes that
-// loadPng accepts; nothing when the file is missing or its header is not a PNG header.
+// The largest side of a picture shown from a file: art is a screen or two wide, and a larger
+// header is taken as damaged or hostile.
+inline constexpr int kMaxPictureSide = 4096;
+
+struct PictureSizeResult {
+    std::optional<PictureSize> size;
+    std::string error;  // why there is no size
+};
+// The width and height from a PNG file's header alone (its first bytes), believed only when no
+// side is above `maxSide` and the file is large enough to hold that many pixels. Only a regular
+// file is opened: a FIFO, a device or a folder is refused at once.
+[[nodiscard]] PictureSizeResult readPngHeader(const std::string& path, int maxSide);
+// The same within the sizes that loadPng accepts; nothing when the header is refused.
 [[nodiscard]] std::optional<PictureSize> readPngSize(const std::string& path);
 
 // PNG bytes of the picture: RGBA when keepAlpha, otherwise RGB (alpha dropped).

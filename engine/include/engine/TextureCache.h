@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/Texture.h"
@@ -22,11 +21,13 @@ class TextureCache {
 
     // The texture for that file, of the size its header gives. Its pixels are decoded on the
     // decode pool and packed with the other pictures asked for since the last commit onto atlas
-    // pages; until then it is pending (see Texture). A missing or unreadable file gives a visible
-    // placeholder at once, kept under that name; a file whose pixels fail to decode shows a
-    // placeholder of its size from the commit on; each such name is logged once. A hit on a
-    // picture of an earlier page moves it onto the next commit's pages if that commit has
-    // pictures of its own, so that a scene draws from its own page.
+    // pages; until then it is pending (see Texture). A bad picture shows the placeholder, kept
+    // under that name: at once for a file that is missing, not a regular file or whose header
+    // is refused (a side above kMaxPictureSide or the GL's largest, or more pixels than the
+    // file can hold), from the commit on for pixels that fail to decode or do not match the
+    // header. Each such file is logged once, at its first load. A hit on a picture of an
+    // earlier page moves it onto the next commit's pages if that commit has pictures of its
+    // own, so that a scene draws from its own page.
     std::shared_ptr<Texture> addImage(const std::string& fileName);
     // Waits for the pending pictures and puts them on the GPU.
     void commitPending();
@@ -46,7 +47,7 @@ class TextureCache {
     // How many textures nothing but the cache holds.
     size_t unusedCount() const;
     void removeAllTextures();
-    // As new: no textures, and missing files are logged again (hosts and tests that start over).
+    // As new: no textures, and bad pictures are logged again (hosts and tests that start over).
     void reset();
 
     // Told "remove-unused" or "remove-all" (for traces).
@@ -59,13 +60,14 @@ class TextureCache {
   private:
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::function<void(const std::string&)> hook_;
-    std::set<std::string> reportedMissing_;
     std::shared_ptr<PictureBatch> batch_;
 };
 
-// The picture a missing file shows: a magenta and white checkerboard; of a given size for a
-// file whose header told its size.
+// The picture a bad file shows: a small magenta and white checkerboard; of a given size for a
+// picture of an atlas page whose file broke after its first load.
 Image placeholderImage();
 Image placeholderImage(int width, int height);
+// A texture of its own showing placeholderImage(), kept for reloads after a context loss.
+std::shared_ptr<Texture> placeholderTexture(std::string source);
 
 }  // namespace engine

@@ -83,7 +83,8 @@ AtlasLayout packAtlas(const std::vector<PictureSize>& pictures, int pageEdge, in
             if (!spot) {
                 if (page) layout.pages.push_back(page->used());
                 page.emplace(pageEdge);
-                spot = page->find(w, h);
+                // What fits a page fits an empty one at its top-left corner.
+                spot = std::pair{0, 0};
             }
             page->take(spot->first, spot->second, w, h);
             slot = {int(layout.pages.size()), spot->first + padding, spot->second + padding};

@@ -114,6 +114,17 @@ TEST(AtlasPacker, LaysPicturesLoadedTogetherOnThePageTheyStartedOn) {
     EXPECT_EQ(layout.slots[2].page, 1);
 }
 
+TEST(AtlasPacker, StartsEachNewPageAtItsTopLeftCornerInsideTheBorder) {
+    const int padding = 2;
+    const AtlasLayout layout = engine::packAtlas({{60, 40}, {60, 40}}, 64, padding);
+    ASSERT_EQ(layout.pages.size(), 2u);
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_EQ(layout.slots[page].page, page);
+        EXPECT_EQ(layout.slots[page].x, padding);
+        EXPECT_EQ(layout.slots[page].y, padding);
+    }
+}
+
 TEST(AtlasPacker, TrimsAPageToThePicturesOnIt) {
     const AtlasLayout layout = engine::packAtlas({{10, 6}, {5, 8}}, 2048, 1);
     ASSERT_EQ(layout.pages.size(), 1u);

@@ -3,8 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "AtomicRename.h"
 
 namespace engine {
 namespace {
@@ -22,8 +23,7 @@ FileCalls systemFileCalls() {
         .write = [](int fd, const void* bytes, size_t size) { return ::write(fd, bytes, size); },
         .sync = [](int fd) { return ::fsync(fd); },
         .close = [](int fd) { return ::close(fd); },
-        .rename = [](const char* from, const char* to,
-                     unsigned flags) { return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags); },
+        .rename = atomicRename,
         .openFolder = [](const char* path) { return ::open(path, O_RDONLY | O_DIRECTORY); },
         .syncFolder = [](int fd) { return ::fsync(fd); },
         .remove = [](const char* path) { return ::unlink(path); },

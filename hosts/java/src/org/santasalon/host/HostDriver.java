@@ -20,9 +20,10 @@ import java.util.stream.Stream;
  * phase after the walk: that many rounds of the host's calls in and the core's calls out.
  */
 public final class HostDriver {
-    // A surface of another shape than the 1024 x 768 design space, so that each axis scales apart.
-    private static final int SURFACE_WIDTH = 960;
-    private static final int SURFACE_HEIGHT = 640;
+    // A surface of another shape than the 1024 x 768 design space, so that each axis scales apart,
+    // and small: the checks are of calls, and the software rasteriser's pixels take the time.
+    private static final int SURFACE_WIDTH = 480;
+    private static final int SURFACE_HEIGHT = 320;
     private static final float DESIGN_WIDTH = 1024;
     private static final float DESIGN_HEIGHT = 768;
     private static final int FRAMES_PER_SECOND = 60;

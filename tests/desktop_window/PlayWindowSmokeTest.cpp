@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,19 +97,22 @@ class PlayWindowSmoke : public ::testing::Test {
         r.headlessShots = r.folder + "headless/";
         const std::string bin = testing_support::santaSalonBin();
         const std::string assets = testing_support::assetsDir();
+        // The headless runs need no X server, so they run beside the windows, which run one
+        // after the other.
+        std::future<int> replay = std::async(std::launch::async, [&] {
+            return shell(bin + " replay " + kScript + " --assets " + assets + " --shots " +
+                         r.headlessShots + " >" + r.folder + "trace.txt 2>&1");
+        });
         r.playStatus = shell(
             "timeout 240 xvfb-run -a -s '-screen 0 1280x1024x24' " + bin + " play --assets " +
             assets + " --data " + r.folder + "data" + " --shots " + r.windowShots + " --script " +
             kScript + " --frames " + std::to_string(kFrames) + " --record " + r.folder +
             "recorded.replay >" + r.folder + "console.txt 2>" + r.folder + "errors.txt");
-        r.replayStatus = shell(bin + " replay " + kScript + " --assets " + assets + " --shots " +
-                               r.headlessShots + " >" + r.folder + "trace.txt 2>&1");
-        r.recordingStatus =
-            shell(bin + " replay " + r.folder + "recorded.replay --assets " + assets + " --shots " +
-                  r.folder + "recorded/ >" + r.folder + "recorded-trace.txt 2>&1");
-        r.trace = readFile(r.folder + "trace.txt");
-        r.recording = readFile(r.folder + "recorded.replay");
-        r.recordingTrace = readFile(r.folder + "recorded-trace.txt");
+        std::future<int> recordingReplay = std::async(std::launch::async, [&] {
+            return shell(bin + " replay " + r.folder + "recorded.replay --assets " + assets +
+                         " --shots " + r.folder + "recorded/ >" + r.folder +
+                         "recorded-trace.txt 2>&1");
+        });
         // A quit request (what closing the window sends; SDL turns SIGTERM into the same), once
         // the game runs.
         const std::string quitOut = r.folder + "quit.txt";
@@ -133,6 +137,12 @@ class PlayWindowSmoke : public ::testing::Test {
         r.badAudioStatus = shell(play + r.badAudioPath + " --frames 1 >/dev/null 2>" + r.folder +
                                  "bad-audio-errors.txt");
         r.badAudioErrors = readFile(r.folder + "bad-audio-errors.txt");
+
+        r.replayStatus = replay.get();
+        r.recordingStatus = recordingReplay.get();
+        r.trace = readFile(r.folder + "trace.txt");
+        r.recording = readFile(r.folder + "recorded.replay");
+        r.recordingTrace = readFile(r.folder + "recorded-trace.txt");
     }
 };
 

@@ -1,14 +1,32 @@
 #include "app/Screen.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "app/SplashActivity.h"
 #include "app/TouchPoint.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TransitionPageTurn.h"
+#include "menus/HelloWorld.h"
+#include "menus/level_sel.h"
 
 namespace {
 
 constexpr float kPageTurnSeconds = 0.5f;
 constexpr bool kTurnBackwards = true;
+
+// Where the game goes on from a screen that could not be set up: a screen of this list goes to
+// the next one, any other screen to the first. Nothing stands behind the splash.
+struct GoingOn {
+    const char* screen;
+    std::shared_ptr<engine::Scene> (*scene)();
+};
+const GoingOn kGoingOn[] = {
+    {"level_sel", level_sel::scene},
+    {"HelloWorld", HelloWorld::scene},
+    {"SplashActivity", SplashActivity::scene},
+};
 
 }  // namespace
 
@@ -53,4 +71,28 @@ bool Screen::leaveAtOnce(SceneMaker next) {
     if (!leave()) return false;
     engine::Director::instance().replaceScene(next());
     return true;
+}
+
+bool Screen::setUpFailed(const char* step) {
+    failedStep_ = step;
+    return false;
+}
+
+std::shared_ptr<engine::Scene> Screen::sceneInsteadOf(std::shared_ptr<Screen> failed) {
+    const std::string name = failed->className();
+    const auto* listed = std::find_if(std::begin(kGoingOn), std::end(kGoingOn),
+                                      [&name](const GoingOn& row) { return name == row.screen; });
+    const auto* next = listed == std::end(kGoingOn) ? std::begin(kGoingOn) : listed + 1;
+    if (next == std::end(kGoingOn)) {
+        engine::log("screen %s: %s failed, shown as it stands", name.c_str(),
+                    failed->failedStep_.c_str());
+        auto scene = engine::Scene::create();
+        scene->addChild(failed);
+        return scene;
+    }
+    engine::log("screen %s: %s failed, going on to %s", name.c_str(), failed->failedStep_.c_str(),
+                next->screen);
+    // Its timers, actions and host registration go before the next screen makes its own.
+    failed.reset();
+    return next->scene();
 }

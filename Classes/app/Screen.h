@@ -1,9 +1,10 @@
 #pragma once
 // What every game screen shares: the back key and touches on, the design space taken at
-// creation, the last touch point, and leaving for good once, with a page turn or at once.
-// A screen class derives from ScreenClass<Itself, ...>, which gives it the static
-// scene()/create() pair.
+// creation, the last touch point, leaving for good once, with a page turn or at once, and going
+// on elsewhere when its set-up fails. A screen class derives from ScreenClass<Itself, ...>, which
+// gives it the static scene()/create() pair.
 #include <memory>
+#include <string>
 
 #include "app/DesignSpace.h"
 #include "engine/Layer.h"
@@ -38,6 +39,13 @@ class Screen : public engine::Layer {
     // True once a way out was taken.
     bool hasLeft() const { return left_; }
 
+    // What init() returns when a creation step (named for the log) could not be done.
+    bool setUpFailed(const char* step);
+    // A screen whose init() failed is never shown: one log line names it and what failed, and
+    // the game goes on to character select, from character select to the main menu, from the
+    // main menu to the splash. A splash that fails is shown as far as it was made.
+    static std::shared_ptr<engine::Scene> sceneInsteadOf(std::shared_ptr<Screen> failed);
+
     DesignSpace space_;
     engine::Vec2 touchPoint_;
 
@@ -47,17 +55,20 @@ class Screen : public engine::Layer {
     // calls).
     bool leave();
     bool left_ = false;
+    std::string failedStep_ = "set-up";
 };
 
 // The static pair every screen class has: create() makes and initialises the layer (null when
-// init() fails), scene() puts it in a new scene.
+// init() fails), scene() puts it in a new scene (another screen's when init() fails).
 template <class Self, class Base = Screen>
 class ScreenClass : public Base {
   public:
     using Base::Base;
     static std::shared_ptr<engine::Scene> scene() {
+        auto layer = engine::Node::make<Self>();
+        if (!layer->init()) return Screen::sceneInsteadOf(std::move(layer));
         auto scene = engine::Scene::create();
-        if (auto layer = create()) scene->addChild(layer);
+        scene->addChild(layer);
         return scene;
     }
     static std::shared_ptr<Self> create() {

@@ -84,7 +84,7 @@ bool BathScene::init() {
     background = addSprite(kBackground, kWindowCentre, 0);
     buildButtons();
     buildSprites();
-    if (!paintLayer) return false;
+    if (!paintLayer) return setUpFailed("paint layer");
 
     for (const char* sound : kPreloaded)
         engine::AudioEngine::instance().preloadEffect(sound);

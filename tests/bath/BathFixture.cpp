@@ -9,13 +9,14 @@
 namespace bath_testing {
 const Character kGirl{
     "Girl",         Level3_Dog_Bath::scene, "Level3_Dog_Bath", "Velmora_Level3_Dog_Bath",
-    "santa_female", "Level3_Dog_DressUp"};
+    "santa_female", "Level3_Dog_DressUp",   {761, 392}};
 const Character kMan{"Man",
                      Level4_Cat_Bath::scene,
                      "Level4_Cat_Bath",
                      "Velmora_Level4_Cat_Bath",
                      "Level4_Cat_HairCut",
-                     "Level4_Cat_DressUp"};
+                     "Level4_Cat_DressUp",
+                     {255, 392}};
 
 std::string characterName(const ::testing::TestParamInfo<Character>& info) {
     return info.param.name;

@@ -21,6 +21,7 @@ struct Character {
     const char* screenName;
     const char* salonClass;
     const char* dressUpClass;
+    engine::Vec2 onCharacterSelect;  // the character's picture there
 };
 
 extern const Character kGirl, kMan;

@@ -26,7 +26,7 @@ inline std::string runningLayer() {
 
 class SceneWalk {
   public:
-    SceneWalk() : runner_(options(), app_, nowhere_, errors_) {
+    SceneWalk() : runner_(options(), app_, trace_, errors_) {
         if (!runner_.begin()) problem_ = "the game did not start: " + errors_.str();
     }
     bool ok() const { return problem_.empty(); }
@@ -65,6 +65,15 @@ class SceneWalk {
         return ok();
     }
 
+    // How many times `text` stands in the trace so far (host calls, snapshots).
+    size_t traced(const std::string& text) const {
+        const std::string all = trace_.str();
+        size_t count = 0;
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+            ++count;
+        return count;
+    }
+
     bool fail(const std::string& problem) {
         if (problem_.empty()) problem_ = problem;
         return false;
@@ -81,7 +90,7 @@ class SceneWalk {
     }
 
     replay::GameReplayApp app_;
-    std::ostream nowhere_{nullptr};
+    std::ostringstream trace_;
     std::ostringstream errors_;
     replay::ReplayRunner runner_;
     std::string problem_;

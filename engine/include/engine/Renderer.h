@@ -87,8 +87,15 @@ class Renderer {
     // Pixels of the bound framebuffer, top row first.
     Image readPixels(int x, int y, int width, int height);
 
+    // Counted since the last reset: draw calls, and the pixels the draws cover (each quad or
+    // triangle clipped to its framebuffer), on the screen and into other framebuffers.
     int drawCalls() const { return drawCalls_; }
-    void resetDrawCalls() { drawCalls_ = 0; }
+    double screenPixels() const { return screenPixels_; }
+    double targetPixels() const { return targetPixels_; }
+    void resetDrawCalls() {
+        drawCalls_ = 0;
+        screenPixels_ = targetPixels_ = 0;
+    }
 
   private:
     struct Target {
@@ -98,6 +105,9 @@ class Renderer {
         QuadRecorder* recorder;
     };
     void bindTarget(const Target& t);
+    // The pixels of the current framebuffer that a polygon in its points covers, counted.
+    double countCovered(const Vec2* points, int count);
+    void countMesh(const std::vector<MeshVertex>& vertices, const std::vector<uint16_t>& indices);
     void useQuadProgram();
 
     bool ready_ = false;
@@ -112,6 +122,7 @@ class Renderer {
     BlendFunc appliedBlend_{0xffffffffu, 0xffffffffu};
     ColorMask mask_, appliedMask_;
     int drawCalls_ = 0;
+    double screenPixels_ = 0, targetPixels_ = 0;
 };
 
 }  // namespace engine

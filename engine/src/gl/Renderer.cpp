@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Texture.h"
+#include "gl/CoveredPixels.h"
 #include "gl/GlCheck.h"
 
 namespace engine {
@@ -227,9 +228,27 @@ void Renderer::setColorMask(ColorMask mask) {
     mask_ = mask;
 }
 
+double Renderer::countCovered(const Vec2* points, int count) {
+    if (targets_.empty()) return 0;
+    const Target& t = targets_.back();
+    Vec2 pixels[4];
+    for (int i = 0; i < count; ++i)
+        pixels[i] = {points[i].x * float(t.width) / t.points.width,
+                     points[i].y * float(t.height) / t.points.height};
+    const double covered = coveredPixels(pixels, count, t.width, t.height);
+    (t.framebuffer == screenFramebuffer_ ? screenPixels_ : targetPixels_) += covered;
+    return covered;
+}
+
 void Renderer::addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                        const QuadVertex (&quad)[4]) {
     if (!ready_ || !texture) return;
+    // Corners in order round the quad: bottom left, bottom right, top right, top left.
+    const Vec2 corners[4] = {{quad[0].x, quad[0].y},
+                             {quad[1].x, quad[1].y},
+                             {quad[3].x, quad[3].y},
+                             {quad[2].x, quad[2].y}};
+    countCovered(corners, 4);
     unsigned name = texture->glName();
     if (!vertices_.empty() && (name != batchTexture_ || !(blend == batchBlend_) ||
                                vertices_.size() >= kMaxQuadsPerBatch * 4))
@@ -286,6 +305,18 @@ void Renderer::flush() {
     vertices_.clear();
 }
 
+void Renderer::countMesh(const std::vector<MeshVertex>& vertices,
+                         const std::vector<uint16_t>& indices) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vec2 corners[3];
+        for (size_t k = 0; k < 3; ++k) {
+            const MeshVertex& v = vertices[indices[i + k]];
+            corners[k] = {v.x, v.y};
+        }
+        countCovered(corners, 3);
+    }
+}
+
 void Renderer::drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,
                         const std::vector<uint16_t>& indices, bool clearDepth) {
     if (!ready_ || vertices.empty()) return;
@@ -312,6 +343,7 @@ void Renderer::drawMesh(const Texture& texture, const std::vector<MeshVertex>& v
     GL_CHECKED(
         glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base + 12));
     GL_CHECKED(glVertexAttribPointer(kColor, 1, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), base + 20));
+    countMesh(vertices, indices);
     GL_CHECKED(
         glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_SHORT, indices.data()));
     ++drawCalls_;

@@ -52,105 +52,132 @@ void PictureBatch::commit(bool forFrame) {
     const size_t pending = std::exchange(pending_, 0);
     const bool sameScene = !std::exchange(sceneChanged_, false) && forFrame;
     if (pending == 0) return;  // hits alone stay where they are
-    if (sameScene) {
-        // The scene's earlier pictures first, in their order, unless hit again.
-        std::vector<Waiting> earlier;
-        for (const std::weak_ptr<Texture>& picture : scenePictures_)
-            if (auto texture = picture.lock())
-                if (!std::any_of(batch.begin(), batch.end(), [&](const Waiting& w) {
-                        return w.moving && w.texture.lock() == texture;
-                    }))
-                    earlier.push_back({texture, nullptr, true});
-        batch.insert(batch.begin(), std::make_move_iterator(earlier.begin()),
-                     std::make_move_iterator(earlier.end()));
-    }
-    std::vector<std::shared_ptr<Texture>> textures;
-    std::vector<std::shared_ptr<DecodePool::Job>> jobs;
-    std::vector<PictureSize> sizes;
-    std::vector<bool> moving;
-    bool anyPending = false;
+    if (sameScene) takeSceneAlong(batch);
+    std::vector<Entry> entries = gather(batch);
+    const bool anyPending =
+        std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.moving; });
+    if (!anyPending) return;  // the scene let go of its new pictures: nothing to gather around
+    scenePictures_.clear();   // all of them are here now, or stay where they were
+    const std::vector<std::shared_ptr<Texture>> pages = pack(entries);
+    place(entries, pages);
+    settle(entries, pages);
+}
+
+void PictureBatch::takeSceneAlong(std::vector<Waiting>& batch) const {
+    // The scene's earlier pictures first, in their order, unless hit again.
+    std::vector<Waiting> earlier;
+    for (const std::weak_ptr<Texture>& picture : scenePictures_)
+        if (auto texture = picture.lock())
+            if (!std::any_of(batch.begin(), batch.end(), [&](const Waiting& w) {
+                    return w.moving && w.texture.lock() == texture;
+                }))
+                earlier.push_back({texture, nullptr, true});
+    batch.insert(batch.begin(), std::make_move_iterator(earlier.begin()),
+                 std::make_move_iterator(earlier.end()));
+}
+
+std::vector<PictureBatch::Entry> PictureBatch::gather(std::vector<Waiting>& batch) {
+    std::vector<Entry> entries;
     for (Waiting& w : batch) {
         auto texture = w.texture.lock();
         if (!texture) continue;
         if (w.moving && !isAtlasMember(*texture->page(), texture->filePath(), texture->pageX(),
                                        texture->pageY()))
             continue;
-        anyPending = anyPending || !w.moving;
-        sizes.push_back({texture->width(), texture->height()});
-        textures.push_back(std::move(texture));
-        jobs.push_back(std::move(w.job));
-        moving.push_back(w.moving);
+        Entry entry;
+        entry.size = {texture->width(), texture->height()};
+        entry.path = w.moving ? texture->filePath() : w.job->path;
+        entry.texture = std::move(texture);
+        entry.job = std::move(w.job);
+        entry.moving = w.moving;
+        entries.push_back(std::move(entry));
     }
-    if (!anyPending) return;  // the scene let go of its new pictures: nothing to gather around
-    scenePictures_.clear();   // all of them are here now, or stay where they were
+    return entries;
+}
+
+std::vector<std::shared_ptr<Texture>> PictureBatch::pack(std::vector<Entry>& entries) {
+    std::vector<PictureSize> sizes;
+    for (const Entry& entry : entries)
+        sizes.push_back(entry.size);
     const AtlasLayout layout =
         packAtlas(sizes, std::min(kAtlasPageEdge, Texture::maxEdge()), kAtlasPadding);
-
     std::vector<std::shared_ptr<Texture>> pages;
     for (const PictureSize& size : layout.pages)
         pages.push_back(Texture::storage(size.width, size.height, "atlas page"));
-    std::vector<std::string> paths;
-    for (size_t i = 0; i < textures.size(); ++i)
-        paths.push_back(moving[i] ? textures[i]->filePath() : jobs[i]->path);
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i].slot = layout.slots[i];
+    return pages;
+}
+
+void PictureBatch::place(std::vector<Entry>& entries,
+                         const std::vector<std::shared_ptr<Texture>>& pages) {
     std::vector<PagePlacement> placements;
-    std::vector<size_t> placementOf(textures.size());
-    for (size_t i = 0; i < textures.size(); ++i) {
-        const AtlasSlot& slot = layout.slots[i];
-        if (slot.page == AtlasSlot::kOwnTexture) continue;
-        placementOf[i] = placements.size();
-        PagePlacement placement{
-            pages[size_t(slot.page)].get(), {paths[i], slot.x, slot.y, sizes[i]}, jobs[i]};
-        if (moving[i]) {
-            placement.from = textures[i]->page().get();
-            placement.fromX = textures[i]->pageX();
-            placement.fromY = textures[i]->pageY();
+    std::vector<Entry*> placed;
+    for (Entry& entry : entries) {
+        if (!entry.hasSlot()) continue;
+        PagePlacement placement{pages[size_t(entry.slot.page)].get(),
+                                {entry.path, entry.slot.x, entry.slot.y, entry.size},
+                                entry.job};
+        if (entry.moving) {
+            placement.from = entry.texture->page().get();
+            placement.fromX = entry.texture->pageX();
+            placement.fromY = entry.texture->pageY();
         }
         placements.push_back(std::move(placement));
+        placed.push_back(&entry);
     }
     std::set<const DecodePool::Job*> failed;
     const std::set<size_t> notCopied = placeAsDecoded(
         pool_, std::move(placements),
         [&](const PagePlacement&, const DecodePool::Job& job) { failed.insert(&job); });
+    // Copied from its old page, or uploaded as decoded.
+    for (size_t p = 0; p < placed.size(); ++p) {
+        Entry& entry = *placed[p];
+        entry.onPage = entry.moving ? notCopied.count(p) == 0 : failed.count(entry.job.get()) == 0;
+    }
+}
 
-    // Where each picture ends: on a new page, a texture of its own (too big for a page, or the
-    // placeholder), or (a moving picture too big for a page now, or that could not be copied)
-    // still where it was.
-    std::vector<bool> onPage(textures.size());
-    std::vector<AtlasPageRecipe> recipes(layout.pages.size());
-    for (size_t p = 0; p < layout.pages.size(); ++p)
-        recipes[p].size = layout.pages[p];
-    for (size_t i = 0; i < textures.size(); ++i) {
-        const AtlasSlot& slot = layout.slots[i];
-        const bool placed = slot.page != AtlasSlot::kOwnTexture;
-        const bool copied = moving[i] && notCopied.count(placementOf[i]) == 0;
-        const bool uploaded = !moving[i] && failed.count(jobs[i].get()) == 0;
-        onPage[i] = placed && (copied || uploaded);
-        if (!onPage[i]) continue;
-        recipes[size_t(slot.page)].members.push_back({paths[i], slot.x, slot.y, sizes[i]});
-        if (!moving[i]) continue;
-        const std::shared_ptr<Texture>& old = textures[i]->page();
-        leaveAtlasPage(*old, textures[i]->filePath(), textures[i]->pageX(), textures[i]->pageY());
-        retired_.push_back(old);
+void PictureBatch::settle(const std::vector<Entry>& entries,
+                          const std::vector<std::shared_ptr<Texture>>& pages) {
+    std::vector<AtlasPageRecipe> recipes(pages.size());
+    for (size_t p = 0; p < pages.size(); ++p)
+        recipes[p].size = {pages[p]->width(), pages[p]->height()};
+    for (const Entry& entry : entries) {
+        if (!entry.onPage) continue;
+        recipes[size_t(entry.slot.page)].members.push_back(
+            {entry.path, entry.slot.x, entry.slot.y, entry.size});
+        if (entry.moving) leaveOldPage(*entry.texture);
     }
     for (size_t p = 0; p < pages.size(); ++p)
         rememberAtlasPage(pages[p], std::move(recipes[p]));
+    for (const Entry& entry : entries)
+        settleOne(entry, pages);
+}
 
-    for (size_t i = 0; i < textures.size(); ++i) {
-        const AtlasSlot& slot = layout.slots[i];
-        if (onPage[i]) {
-            textures[i]->settleOnPage(pages[size_t(slot.page)], slot.x, slot.y);
-            scenePictures_.push_back(textures[i]);
-            continue;
-        }
-        if (moving[i]) continue;
-        pool_.wait(*jobs[i]);
-        if (decodedAsHeader(sizes[i], jobs[i]->result)) {
-            textures[i]->settleAlone(jobs[i]->result.image);
-            continue;
-        }
-        reportFailure(*jobs[i]);
-        showPlaceholder(*textures[i]);
+void PictureBatch::leaveOldPage(const Texture& texture) {
+    const std::shared_ptr<Texture>& old = texture.page();
+    leaveAtlasPage(*old, texture.filePath(), texture.pageX(), texture.pageY());
+    retired_.push_back(old);
+}
+
+// Where a picture ends: on a new page, a texture of its own (too big for a page, or the
+// placeholder), or (a moving picture too big for a page now, or that could not be copied)
+// still where it was.
+void PictureBatch::settleOne(const Entry& entry,
+                             const std::vector<std::shared_ptr<Texture>>& pages) {
+    if (entry.onPage) {
+        entry.texture->settleOnPage(pages[size_t(entry.slot.page)], entry.slot.x, entry.slot.y);
+        scenePictures_.push_back(entry.texture);
+        return;
     }
+    if (entry.moving) return;
+    pool_.wait(*entry.job);
+    if (decodedAsHeader(entry.size, entry.job->result)) {
+        entry.texture->settleAlone(entry.job->result.image);
+        return;
+    }
+    reportFailure(*entry.job);
+    showPlaceholder(*entry.texture);
 }
 
 }  // namespace engine

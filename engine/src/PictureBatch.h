@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "AtlasPacker.h"
 #include "DecodePool.h"
 
 namespace engine {
@@ -44,6 +45,26 @@ class PictureBatch {
         std::shared_ptr<DecodePool::Job> job;  // none for a hit: it is copied from its page
         bool moving = false;                   // a hit, not a pending texture
     };
+    // One picture of a commit, from where it was gathered to where it settles.
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        std::shared_ptr<DecodePool::Job> job;
+        bool moving = false;
+        PictureSize size;  // its header's, or its region's
+        std::string path;  // the file it is decoded from
+        AtlasSlot slot;
+        bool onPage = false;  // placed on its new page, decoded or copied
+        bool hasSlot() const { return slot.page != AtlasSlot::kOwnTexture; }
+    };
+    // The commit's steps, in order.
+    void takeSceneAlong(std::vector<Waiting>& batch) const;
+    static std::vector<Entry> gather(std::vector<Waiting>& batch);
+    static std::vector<std::shared_ptr<Texture>> pack(std::vector<Entry>& entries);
+    void place(std::vector<Entry>& entries, const std::vector<std::shared_ptr<Texture>>& pages);
+    void settle(const std::vector<Entry>& entries,
+                const std::vector<std::shared_ptr<Texture>>& pages);
+    void leaveOldPage(const Texture& texture);
+    void settleOne(const Entry& entry, const std::vector<std::shared_ptr<Texture>>& pages);
     // Logged once per file (see PictureReports).
     static void reportFailure(const DecodePool::Job& job);
     // A picture whose decode failed shows the placeholder, as a texture of its own.

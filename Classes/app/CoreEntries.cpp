@@ -63,9 +63,11 @@ int onLoad(void* javaVM) {
 }
 
 bool setPaths(const std::string& writable, const std::string& assets) {
+    // A relative folder would be taken from the working folder by some and from the art
+    // folder by others (the picture scene's snapshot is loaded by name like any picture).
     engine::FileUtils& files = engine::FileUtils::instance();
-    if (!files.setWritablePath(writable)) return false;
-    files.setAssetRoot(assets);
+    if (!files.setWritablePath(engine::absolutePath(writable))) return false;
+    files.setAssetRoot(engine::absolutePath(assets));
     engine::SettingsStore::instance().reset();
     return true;
 }

@@ -5,9 +5,12 @@
 #include "app/SplashActivity.h"
 #include "bridge/GoogleAnalytics.h"
 #include "bridge/HostMethods.h"
+#include "engine/AtomicFile.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/JniServices.h"
+#include "engine/Log.h"
 #include "engine/SettingsStore.h"
 
 #ifndef SANTA_TRACKING_ID
@@ -24,11 +27,21 @@ void setVolumes(float volume) {
     audio.setEffectsVolume(volume);
 }
 
+// A write killed before its end (of the settings, of a snapshot) leaves its temporary file in
+// the data folder, where they would pile up launch after launch.
+void removeUnfinishedWrites() {
+    const std::string& data = engine::FileUtils::instance().writablePath();
+    if (size_t removed = engine::removeStaleTemporariesIn(data, engine::kStaleTemporaryAge))
+        engine::log("removed %zu temporary file(s) of unfinished writes from the data folder",
+                    removed);
+}
+
 }  // namespace
 
 GameApp::~GameApp() = default;
 
 bool GameApp::applicationDidFinishLaunching() {
+    removeUnfinishedWrites();
     GoogleAnalytics::setTrackerWithTrackingId(SANTA_TRACKING_ID);
     // The director is fixed to the design space: 1024 x 768, exact fit, orthographic, no
     // statistics, 1/60 s per frame.

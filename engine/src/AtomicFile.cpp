@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -15,6 +18,8 @@
 
 namespace engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string folderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -99,6 +104,40 @@ void undoRename(const FileCalls& calls, Renamed renamed, const std::string& temp
     }
 }
 
+bool isRandomCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// The name of the target that `name` is a temporary file of, or nothing when it is none: only
+// names of the form that writeFileAtomically makes are ever taken for one.
+std::optional<std::string_view> targetOfTemporary(std::string_view name) {
+    if (name.size() <= kAtomicTemporaryExtraLength) return std::nullopt;
+    const size_t infixAt = name.size() - kAtomicTemporaryExtraLength;
+    if (name.substr(infixAt, kAtomicTemporaryInfix.size()) != kAtomicTemporaryInfix)
+        return std::nullopt;
+    const std::string_view random = name.substr(infixAt + kAtomicTemporaryInfix.size());
+    if (!std::all_of(random.begin(), random.end(), isRandomCharacter)) return std::nullopt;
+    return name.substr(0, infixAt);
+}
+
+// Only regular files, as the writes made them: a link of such a name is left.
+size_t removeOldTemporaries(const fs::path& folder, std::chrono::seconds minimumAge,
+                            const std::function<bool(std::string_view target)>& ofTarget) {
+    const auto now = fs::file_time_type::clock::now();
+    std::error_code error;
+    size_t removed = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::optional<std::string_view> target = targetOfTemporary(name);
+        if (!target || !ofTarget(*target)) continue;
+        if (!fs::is_regular_file(entry.symlink_status(error))) continue;
+        const auto changed = entry.last_write_time(error);
+        if (error || now - changed < minimumAge) continue;
+        if (fs::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
+}
+
 }  // namespace
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes) {
@@ -146,22 +185,16 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view bytes,
 }
 
 size_t removeStaleTemporaries(const std::string& path, std::chrono::seconds minimumAge) {
-    namespace fs = std::filesystem;
     const fs::path target(path);
-    const std::string prefix = target.filename().string() + std::string(kAtomicTemporaryInfix);
+    const std::string name = target.filename().string();
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const auto now = fs::file_time_type::clock::now();
-    std::error_code error;
-    size_t removed = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (!entry.is_regular_file(error)) continue;
-        const auto changed = entry.last_write_time(error);
-        if (error || now - changed < minimumAge) continue;
-        if (fs::remove(entry.path(), error)) ++removed;
-    }
-    return removed;
+    return removeOldTemporaries(folder, minimumAge,
+                                [&](std::string_view of) { return of == name; });
+}
+
+size_t removeStaleTemporariesIn(const std::string& folder, std::chrono::seconds minimumAge) {
+    if (folder.empty()) return 0;
+    return removeOldTemporaries(folder, minimumAge, [](std::string_view) { return true; });
 }
 
 }  // namespace engine

@@ -1,18 +1,13 @@
 #include "engine/FileUtils.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/BackgroundWrites.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
-namespace {
-
-constexpr size_t kReadChunk = 16 * 1024;
-
-}  // namespace
 
 std::string freshFolderPattern(const std::string& prefix) {
     std::error_code error;
@@ -23,6 +18,13 @@ std::string freshFolderPattern(const std::string& prefix) {
 std::string withTrailingSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder.push_back('/');
     return folder;
+}
+
+std::string absolutePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
 }
 
 FileUtils& FileUtils::instance() {
@@ -58,21 +60,15 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 bool FileUtils::isFileExist(const std::string& path) const {
     // A file being written in the background is looked at once it is whole.
     BackgroundWrites::instance().waitFor(path);
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return isRegularFile(path);
 }
 
 std::optional<std::string> FileUtils::readFile(const std::string& path) const {
-    // A folder opens like a file and then fails on read, which would look like an empty file.
-    if (!isFileExist(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char chunk[kReadChunk];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        bytes.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    BackgroundWrites::instance().waitFor(path);
+    // A folder would read as an empty file; a FIFO would block the open.
+    RegularFile file = RegularFile::open(path);
+    if (!file.isOpen()) return std::nullopt;
+    return file.readAll();
 }
 
 }  // namespace engine

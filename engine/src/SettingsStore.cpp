@@ -3,7 +3,6 @@
 #include <jansson.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +15,10 @@
 #include "engine/AtomicFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 
 namespace engine {
 namespace {
-
-// A temporary file this old belongs to no flush still running: flushes take milliseconds.
-constexpr std::chrono::seconds kStaleTemporaryAge{60};
 
 // JSON has no infinities or NaN, so those floats are kept as these strings.
 struct NonFiniteName {
@@ -133,13 +130,18 @@ void SettingsStore::load() {
             path.c_str());
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) return;
+    // A FIFO, a device or a folder in its place is refused at once, never opened for reading.
+    RegularFile file = RegularFile::open(path);
+    if (!file.isOpen()) {
+        setAside(path, file.error());
+        return;
+    }
     // Checked before reading: the whole file would be read and kept in memory.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kSettingsMaxFileBytes) {
+    if (file.size() > kSettingsMaxFileBytes) {
         setAside(path, "larger than " + std::to_string(kSettingsMaxFileBytes) + " bytes");
         return;
     }
-    auto bytes = FileUtils::instance().readFile(path);
+    std::optional<std::string> bytes = file.readAll();
     if (!bytes) {
         setAside(path, "cannot be read");
         return;

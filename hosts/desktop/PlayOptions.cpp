@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/FileUtils.h"
 #include "replay/ReplayOptions.h"
 
 namespace desktop {
@@ -63,10 +64,23 @@ const std::vector<Option>& playOptionTable() {
     return table;
 }
 
+// Once, at start: the core and every writer then see the same files, whatever the working
+// folder is when they look.
+void makePathsAbsolute(PlayOptions& o) {
+    o.assets = engine::absolutePath(o.assets);
+    if (o.data) o.data = engine::absolutePath(*o.data);
+    o.shots = engine::absolutePath(o.shots);
+    if (o.record) o.record = engine::absolutePath(*o.record);
+    if (o.audioOut) o.audioOut = engine::absolutePath(*o.audioOut);
+}
+
 }  // namespace
 
 PlayOptionsResult parsePlayOptions(const std::vector<std::string>& args) {
-    return cli::parseArguments<PlayOptions>(playVerb(), playOptionTable(), args, {});
+    PlayOptionsResult parsed =
+        cli::parseArguments<PlayOptions>(playVerb(), playOptionTable(), args, {});
+    if (parsed.options) makePathsAbsolute(*parsed.options);
+    return parsed;
 }
 
 std::string playUsage() {

@@ -13,7 +13,7 @@
 namespace desktop {
 
 struct PlayOptions {
-    std::string assets = replay::kDefaultArtFolder;
+    std::string assets = replay::defaultArtFolder();
     std::optional<std::string> data;  // unset: the user's data folder
     std::string shots = ".";          // where a script's `shot` writes
     int width = 1024, height = 768;   // the window, in screen coordinates
@@ -23,7 +23,8 @@ struct PlayOptions {
     std::optional<std::string> audioOut;  // where what was heard goes as a WAV file
 };
 
-// The options; or help asked for (print playUsage()); or what is wrong.
+// The options, their folders and files taken from the working folder (absolute); or help asked
+// for (print playUsage()); or what is wrong.
 using PlayOptionsResult = cli::Parsed<PlayOptions>;
 
 PlayOptionsResult parsePlayOptions(const std::vector<std::string>& args);

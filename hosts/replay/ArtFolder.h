@@ -6,8 +6,13 @@
 
 namespace replay {
 
-// Where ./dev writes the embedded art pack, relative to the source tree.
+// Where ./dev writes the embedded art pack, relative to the source tree: what the default
+// falls back to when the program cannot find its own file.
 inline constexpr const char* kDefaultArtFolder = "build/assets";
+
+// The art folder beside the program's own folder (build/assets for build/bin/santa-salon), so
+// that the default holds from any working folder.
+std::string defaultArtFolder();
 
 // What is wrong with `folder` as an art folder, or nothing when it is one.
 std::optional<std::string> artFolderProblem(const std::string& folder);

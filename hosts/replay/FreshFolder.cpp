@@ -58,7 +58,8 @@ void removeFilesThenFolder(const char* path) {
 }  // namespace
 
 std::unique_ptr<FreshFolder> FreshFolder::make(bool keep) {
-    std::string pattern = engine::freshFolderPattern(kPrefix);
+    // Absolute under a relative $TMPDIR too, as every folder a host hands the core.
+    std::string pattern = engine::absolutePath(engine::freshFolderPattern(kPrefix));
     if (pattern.size() >= sizeof gPath || !mkdtemp(pattern.data())) return nullptr;
     return std::unique_ptr<FreshFolder>(new FreshFolder(pattern, keep));
 }

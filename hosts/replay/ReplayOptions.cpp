@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/FileUtils.h"
+
 namespace replay {
 namespace {
 
@@ -49,6 +51,16 @@ const std::vector<Option>& replayOptionTable() {
     return table;
 }
 
+// Once, at start: the core and every writer then see the same files, whatever the working
+// folder is when they look.
+void makePathsAbsolute(ReplayOptions& o) {
+    o.assets = engine::absolutePath(o.assets);
+    if (o.data) o.data = engine::absolutePath(*o.data);
+    o.shots = engine::absolutePath(o.shots);
+    if (o.trace) o.trace = engine::absolutePath(*o.trace);
+    if (o.audioOut) o.audioOut = engine::absolutePath(*o.audioOut);
+}
+
 }  // namespace
 
 bool parseSurfaceSize(const std::string& text, int& width, int& height) {
@@ -67,9 +79,11 @@ std::string surfaceSizeText(int width, int height) {
 }
 
 OptionsResult parseReplayOptions(const std::vector<std::string>& args) {
-    return cli::parseArguments<ReplayOptions>(
+    OptionsResult parsed = cli::parseArguments<ReplayOptions>(
         replayVerb(), replayOptionTable(), args, {},
         [](ReplayOptions& o, const std::string& script) { o.script = script; });
+    if (parsed.options) makePathsAbsolute(*parsed.options);
+    return parsed;
 }
 
 std::string replayUsage() {

@@ -14,7 +14,7 @@ namespace replay {
 
 struct ReplayOptions {
     std::string script;
-    std::string assets = kDefaultArtFolder;
+    std::string assets = defaultArtFolder();
     std::optional<std::string> data;  // unset: a fresh empty folder for the run
     bool keep = false;                // the fresh folder stays when the run ends
     std::string shots = ".";
@@ -24,7 +24,8 @@ struct ReplayOptions {
     std::optional<std::string> audioOut;  // where what was played goes as a WAV file
 };
 
-// The options; or help asked for (print replayUsage()); or what is wrong.
+// The options, their folders and files taken from the working folder (absolute); or help asked
+// for (print replayUsage()); or what is wrong.
 using OptionsResult = cli::Parsed<ReplayOptions>;
 
 // A drawing surface larger than this is a typo, not a phone.

@@ -7,6 +7,7 @@
 
 #include "cli/CommandLine.h"
 #include "engine/AtomicFile.h"
+#include "engine/FileUtils.h"
 #include "replay/ArtFolder.h"
 #include "replay/GameReplayApp.h"
 #include "replay/ReplayRunner.h"
@@ -21,7 +22,7 @@ namespace {
 
 struct TourOptions {
     std::string out = kDefaultOut;
-    std::string assets = replay::kDefaultArtFolder;
+    std::string assets = replay::defaultArtFolder();
 };
 
 const cli::Verb& tourVerb() {
@@ -75,7 +76,10 @@ int runTourCommand(const std::vector<std::string>& args, std::ostream& out, std:
         errors << "tour: " << parsed.error << '\n';
         return replay::kExitBadInput;
     }
-    const TourOptions& options = *parsed.options;
+    // Once, at start, as every host does with the paths it is given.
+    TourOptions& options = *parsed.options;
+    options.out = engine::absolutePath(options.out);
+    options.assets = engine::absolutePath(options.assets);
     // Checked before the out folder is made, so that nothing is left of a refused tour.
     if (std::optional<std::string> problem = replay::artFolderProblem(options.assets)) {
         errors << "tour: " << *problem << '\n';

@@ -21,7 +21,8 @@ TEST_P(VerbCommandLine, AnswersHelpWithItsUsageAndDefaults) {
         EXPECT_EQ(run.status, 0) << ask;
         EXPECT_TRUE(run.out.starts_with("usage: santa-salon " + verb + " ")) << run.out;
         EXPECT_NE(run.out.find("--assets DIR"), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("(default build/assets)"), std::string::npos) << run.out;
+        // The art folder beside the program, named in full.
+        EXPECT_NE(run.out.find("(default /"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(GetParam().ownDefault), std::string::npos) << run.out;
         EXPECT_EQ(run.errors, "");
     }

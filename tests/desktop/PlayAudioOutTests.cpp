@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -20,7 +21,7 @@ TEST(PlayAudioOut, TheOptionNamesTheFile) {
     EXPECT_FALSE(desktop::parsePlayOptions({}).options->audioOut);
     desktop::PlayOptionsResult given = desktop::parsePlayOptions({"--audio-out", "heard.wav"});
     ASSERT_TRUE(given.options) << given.error;
-    EXPECT_EQ(given.options->audioOut, "heard.wav");
+    EXPECT_EQ(given.options->audioOut, (std::filesystem::current_path() / "heard.wav").string());
     EXPECT_EQ(desktop::parsePlayOptions({"--audio-out"}).error, "--audio-out needs a value");
     EXPECT_NE(desktop::playUsage().find("--audio-out FILE"), std::string::npos);
 }

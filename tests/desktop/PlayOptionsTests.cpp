@@ -1,16 +1,26 @@
 // The play command line and where the game keeps its data by default.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "desktop/PlayOptions.h"
 
 using desktop::parsePlayOptions;
 
+namespace {
+
+// What a path given on the command line becomes: taken from the working folder.
+std::string fromHere(const std::string& path) {
+    return (std::filesystem::current_path() / path).string();
+}
+
+}  // namespace
+
 TEST(PlayOptions, DefaultsAndEveryOption) {
     desktop::PlayOptionsResult plain = parsePlayOptions({});
     ASSERT_TRUE(plain.options);
-    EXPECT_EQ(plain.options->assets, "build/assets");
+    EXPECT_EQ(plain.options->assets, replay::defaultArtFolder());
     EXPECT_EQ(plain.options->width, 1024);
     EXPECT_EQ(plain.options->height, 768);
     EXPECT_FALSE(plain.options->data || plain.options->script || plain.options->frames);
@@ -19,13 +29,13 @@ TEST(PlayOptions, DefaultsAndEveryOption) {
         parsePlayOptions({"--assets", "art", "--data", "d", "--size", "800x600", "--script",
                           "s.replay", "--frames", "90", "--shots", "out"});
     ASSERT_TRUE(all.options) << all.error;
-    EXPECT_EQ(all.options->assets, "art");
-    EXPECT_EQ(*all.options->data, "d");
+    EXPECT_EQ(all.options->assets, fromHere("art"));
+    EXPECT_EQ(*all.options->data, fromHere("d"));
     EXPECT_EQ(all.options->width, 800);
     EXPECT_EQ(all.options->height, 600);
     EXPECT_EQ(*all.options->script, "s.replay");
     EXPECT_EQ(*all.options->frames, 90);
-    EXPECT_EQ(all.options->shots, "out");
+    EXPECT_EQ(all.options->shots, fromHere("out"));
 }
 
 TEST(PlayOptions, BadInputSaysWhat) {

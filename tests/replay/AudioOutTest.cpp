@@ -261,7 +261,10 @@ TEST_P(AudioOutOption, Parses) {
         return;
     }
     ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->audioOut, c.audioOut);
+    // Taken from the working folder, as every path of the command line.
+    EXPECT_EQ(parsed.options->audioOut,
+              c.audioOut ? std::optional((std::filesystem::current_path() / *c.audioOut).string())
+                         : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

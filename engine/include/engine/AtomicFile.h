@@ -29,9 +29,15 @@ inline constexpr size_t kAtomicTemporaryRandomChars = 6;
 inline constexpr size_t kAtomicTemporaryExtraLength =
     kAtomicTemporaryInfix.size() + kAtomicTemporaryRandomChars;
 
+// A temporary file this old belongs to no write still going: writes take milliseconds.
+inline constexpr std::chrono::seconds kStaleTemporaryAge{60};
+
 // Removes the temporary files beside `path` that writes killed before their end left behind,
 // those last changed at least `minimumAge` ago (a younger one may be another process's write in
 // progress). Returns how many went.
 size_t removeStaleTemporaries(const std::string& path, std::chrono::seconds minimumAge);
+// The same for the temporary files of every target in `folder`. Nothing goes when `folder` is
+// empty.
+size_t removeStaleTemporariesIn(const std::string& folder, std::chrono::seconds minimumAge);
 
 }  // namespace engine

@@ -26,7 +26,8 @@ class FileUtils {
 
     // True for an existing regular file.
     bool isFileExist(const std::string& path) const;
-    // The whole file, or nothing when it cannot be read.
+    // The whole file, or nothing when it cannot be read or is no regular file (a FIFO, a
+    // device or a folder is refused unopened, at once).
     std::optional<std::string> readFile(const std::string& path) const;
 
   private:
@@ -40,5 +41,10 @@ std::string freshFolderPattern(const std::string& prefix);
 
 // `folder` with a trailing '/' (unchanged when empty or already ending with one).
 std::string withTrailingSeparator(std::string folder);
+
+// `path` taken from the working folder as it is now (a trailing '/' stays); unchanged when
+// empty, already absolute, or when the working folder is gone. A host hands its paths on in
+// this form, so that each means the same wherever it is used.
+std::string absolutePath(const std::string& path);
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Sound files decoded by their content, whatever their extension says: the placeholder pack
-// has WAV bytes under .mp3 names. Null when the file is missing or undecodable, with the reason
-// in Mix_GetError().
+// has WAV bytes under .mp3 names. Null when the file is missing, no regular file (a FIFO, a
+// device, a folder: refused unopened) or undecodable, with the reason in Mix_GetError().
 #include <SDL_mixer.h>
 
 #include <memory>

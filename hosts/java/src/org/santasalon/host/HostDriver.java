@@ -101,7 +101,8 @@ public final class HostDriver {
                 System.exit(2);
             }
         }
-        Path writable = Files.createTempDirectory("santa-java-host");
+        // Absolute, as a phone's host hands its folders over, whatever java.io.tmpdir says.
+        Path writable = Files.createTempDirectory("santa-java-host").toAbsolutePath();
         HostDriver driver = new HostDriver(hasSendScreen, writable, loadRounds);
         try {
             driver.walk(args[0], args[1], args[2]);
@@ -120,8 +121,9 @@ public final class HostDriver {
         expectCalls("loading the library calls nothing");
 
         HostJniBridge.writableFolder = writable;
+        String assetFolder = Path.of(assets).toAbsolutePath().toString();
         check("the core takes the writable and asset folders",
-                HostRenderer.nativeSetPaths(writable.toString(), assets));
+                HostRenderer.nativeSetPaths(writable.toString(), assetFolder));
         // A host that calls in before the renderer starts: nothing runs yet, nothing breaks.
         frames(2);
         tap(SPLASH_PLAY);

@@ -37,8 +37,8 @@ TransitionPageTurn::TransitionPageTurn(float duration, std::shared_ptr<Scene> in
     : incoming_(std::move(incoming)),
       backwards_(backwards),
       totalFrames_(std::max(1, int(std::lround(duration / Director::kFrameInterval)))),
-      outgoingPage_(std::make_unique<TextureFramebuffer>()),
-      incomingPage_(std::make_unique<TextureFramebuffer>()) {}
+      outgoingPage_{std::make_unique<TextureFramebuffer>()},
+      incomingPage_{std::make_unique<TextureFramebuffer>()} {}
 
 TransitionPageTurn::~TransitionPageTurn() = default;
 
@@ -75,24 +75,29 @@ void TransitionPageTurn::abandon() {
     incoming_.reset();
 }
 
-bool TransitionPageTurn::renderScene(Renderer& renderer, Scene* scene, TextureFramebuffer& page) {
+bool TransitionPageTurn::preparePage(Renderer& renderer, Scene* scene, Page& page) {
     int width = renderer.surfaceWidth(), height = renderer.surfaceHeight();
-    if (!page.ensure(width, height, kSource)) return false;
-    renderer.pushTarget(page.framebuffer(), width, height, Director::kDesignSize, nullptr);
+    bool fresh = false;
+    if (!page.surface->ensure(width, height, kSource, &fresh)) return false;
+    if (fresh) page.drawn = false;
+    if (page.drawn) return true;
+    renderer.pushTarget(page.surface->framebuffer(), width, height, Director::kDesignSize, nullptr);
     // Opaque black under the scene, as the screen has.
     renderer.clear(0, 0, 0, 1);
     if (scene) scene->visit(renderer, Affine{});
     renderer.popTarget();
+    page.drawn = true;
+    ++pageDraws_;
     return true;
 }
 
 void TransitionPageTurn::draw(Renderer& renderer, const Affine&) {
-    if (!renderScene(renderer, outgoing_.get(), *outgoingPage_) ||
-        !renderScene(renderer, incoming_.get(), *incomingPage_))
+    if (!preparePage(renderer, outgoing_.get(), outgoingPage_) ||
+        !preparePage(renderer, incoming_.get(), incomingPage_))
         return;
     // Forwards the outgoing page turns away; backwards the incoming one turns back in.
-    TextureFramebuffer& still = backwards_ ? *outgoingPage_ : *incomingPage_;
-    TextureFramebuffer& turning = backwards_ ? *incomingPage_ : *outgoingPage_;
+    TextureFramebuffer& still = *(backwards_ ? outgoingPage_ : incomingPage_).surface;
+    TextureFramebuffer& turning = *(backwards_ ? incomingPage_ : outgoingPage_).surface;
     float turned = backwards_ ? 1 - progress() : progress();
     const Size size = Director::kDesignSize;
     drawFlat(renderer, still.texture(), size);

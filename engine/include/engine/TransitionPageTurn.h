@@ -2,7 +2,10 @@
 // A scene that turns a page from the running scene to another: forwards the outgoing page
 // curls away from its bottom right corner and reveals the incoming one; backwards the incoming
 // page uncurls onto the outgoing one. Both scenes keep running while the page turns. The swap
-// happens in a fixed frame: after duration / Director::kFrameInterval frames (rounded).
+// happens in a fixed frame: after duration / Director::kFrameInterval frames (rounded). Each
+// scene is drawn into its page once, in the turn's first frame, and again only when the page's
+// storage is made afresh (a context loss, a new surface size); the frames between only turn
+// the pages.
 #include <memory>
 
 #include "engine/Scene.h"
@@ -36,16 +39,24 @@ class TransitionPageTurn : public Scene {
     void onExit() override;
     void abandon() override;
     void draw(Renderer& renderer, const Affine& world) override;
+    // Scenes drawn into pages so far.
+    int pageDraws() const { return pageDraws_; }
 
   private:
     void advance();
-    bool renderScene(Renderer& renderer, Scene* scene, TextureFramebuffer& page);
+    struct Page {
+        std::unique_ptr<TextureFramebuffer> surface;
+        bool drawn = false;
+    };
+    // The page ready to show `scene`: drawn when its storage holds nothing of it yet.
+    bool preparePage(Renderer& renderer, Scene* scene, Page& page);
 
     std::shared_ptr<Scene> incoming_, outgoing_;
     bool backwards_;
     int totalFrames_;
     int framesDone_ = 0;
-    std::unique_ptr<TextureFramebuffer> outgoingPage_, incomingPage_;
+    Page outgoingPage_, incomingPage_;
+    int pageDraws_ = 0;
 };
 
 }  // namespace engine

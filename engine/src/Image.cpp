@@ -48,6 +48,19 @@ void onRead(png_structp png, png_bytep out, png_size_t length) {
     context->offset += length;
 }
 
+// libpng allocates (and clears) a text or metadata chunk's buffer at the length the chunk claims
+// before reading it, so 49 bytes could ask for 2 GiB. A picture needs none of them: skipped
+// unread, a chunk costs no memory, and one longer than its file ends the decode.
+void skipUnusedChunks(png_structp png) {
+    static const png_byte kUnused[] = {
+        't', 'E', 'X', 't', 0,   'z', 'T', 'X', 't', 0,   'i', 'T', 'X', 't', 0,   's', 'P',
+        'L', 'T', 0,   'p', 'C', 'A', 'L', 0,   's', 'C', 'A', 'L', 0,   'e', 'X', 'I', 'f',
+        0,   'i', 'C', 'C', 'P', 0,   'h', 'I', 'S', 'T', 0,   't', 'I', 'M', 'E', 0};
+    constexpr int kChunkNameBytes = 5;
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnused,
+                                int(sizeof kUnused / kChunkNameBytes));
+}
+
 // Reads the header and sets up every transform to 8-bit RGBA. False (with context.error) on a
 // bad header.
 bool readHeader(png_structp png, png_infop info, png_uint_32& width, png_uint_32& height) {
@@ -100,6 +113,7 @@ ImageResult decodePng(const std::vector<uint8_t>& bytes) {
         return failed("out of memory");
     }
     png_set_read_fn(png, &context, onRead);
+    skipUnusedChunks(png);
 
     ImageResult result;
     png_uint_32 width = 0, height = 0;

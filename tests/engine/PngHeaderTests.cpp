@@ -4,6 +4,10 @@
 #include <zlib.h>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 #include "engine/Image.h"
 #include "png/PngHeader.h"
@@ -83,5 +87,28 @@ INSTANTIATE_TEST_SUITE_P(Sides, PngHeaderSides,
                          ::testing::Values(SideCase{kSide, 1, true}, SideCase{1, kSide, true},
                                            SideCase{kSide + 1, 1, false},
                                            SideCase{1, kSide + 1, false}));
+
+// The peak resident memory of the process so far, in KiB.
+long peakResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+TEST(PngDecode, AChunkClaimingMoreThanItsFileHoldsAllocatesNothingOfIt) {
+    // A 1 x 1 picture whose text chunk claims 2 GiB: its 49 bytes once cost 2 GiB of memory.
+    const std::vector<uint8_t> bytes = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00,
+                                        0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01,
+                                        0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f,
+                                        0x15, 0xc4, 0x89, 0x7f, 0xff, 0xff, 0xf0, 0x74, 0x45, 0x58,
+                                        0x74, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    constexpr long kAllowedKib = 64 * 1024;
+    const long before = peakResidentKib();
+    const engine::ImageResult decoded = engine::decodePng(bytes);
+    EXPECT_FALSE(decoded.ok);
+    EXPECT_FALSE(decoded.error.empty());
+    EXPECT_LT(peakResidentKib() - before, kAllowedKib);
+}
 
 }  // namespace

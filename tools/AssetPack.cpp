@@ -6,29 +6,24 @@
 #include <map>
 #include <mutex>
 #include <system_error>
-#include <thread>
 
-#include "PngHeader.h"
 #include "art/LabelStamp.h"
 #include "art/PackSheet.h"
 #include "art/TemplateLibrary.h"
 #include "engine/AtomicFile.h"
 #include "engine/Image.h"
+#include "engine/WorkerPool.h"
 #include "sound/SoundSynth.h"
 
 namespace assettools {
 
 namespace {
 
-constexpr unsigned kMaxWorkers = 4;  // beyond this the disk, not the drawing, sets the pace
+constexpr int kMaxHelpers = 3;  // beyond this the disk, not the drawing, sets the pace
 constexpr const char* kSheetFolder = "contact";
 
 std::string inFolder(const std::string& folder, const std::string& file) {
     return (std::filesystem::path(folder) / file).string();
-}
-
-std::string sizeText(int width, int height) {
-    return std::to_string(width) + "x" + std::to_string(height);
 }
 
 }  // namespace
@@ -110,13 +105,7 @@ MakeResult makePack(const std::vector<AssetRow>& rows, const std::string& folder
             pictures[i] = std::move(drawn.image);
         }
     };
-    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
-    std::vector<std::thread> threads;
-    for (unsigned n = 1; n < workers; ++n)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& thread : threads)
-        thread.join();
+    engine::WorkerPool::shared().run(kMaxHelpers, work);
     if (!failure.empty()) return {false, failure, 0, 0, 0};
 
     MakeResult result{true, {}, 0, 0, 0};
@@ -127,27 +116,6 @@ MakeResult makePack(const std::vector<AssetRow>& rows, const std::string& folder
     for (const AssetRow& row : rows)
         if (wanted(row, options.only)) ++(row.isSound() ? result.sounds : result.pictures);
     return result;
-}
-
-CheckReport checkPack(const std::vector<AssetRow>& rows, const std::string& folder) {
-    CheckReport report;
-    for (const AssetRow& row : rows) {
-        std::string path = inFolder(folder, row.file);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
-            report.missing.push_back(row.file);
-            continue;
-        }
-        if (row.isSound()) continue;
-        PngSize size = readPngSize(path);
-        if (!size.ok) {
-            report.unreadable.push_back(row.file + ": " + size.error);
-        } else if (size.width != row.width || size.height != row.height) {
-            report.wrongSize.push_back(row.file + " is " + sizeText(size.width, size.height) +
-                                       ", expected " + sizeText(row.width, row.height));
-        }
-    }
-    return report;
 }
 
 }  // namespace assettools

@@ -1,87 +1,67 @@
 #include "DecodePool.h"
 
 #include <algorithm>
-#include <system_error>
 
 namespace engine {
-namespace {
-
-// More threads than this only fight over the memory bus and the cores the GPU driver needs.
-constexpr int kMaxHelpers = 3;
-
-}  // namespace
-
-int DecodePool::helpersForCores(int cores) {
-    return std::clamp(cores - 1, 0, kMaxHelpers);
-}
 
 DecodePool& DecodePool::shared() {
-    // Never destroyed: its threads wait forever and end with the process, so no exit-time
-    // destructor can find the pool gone under a job.
-    static DecodePool* pool =
-        new DecodePool(helpersForCores(int(std::thread::hardware_concurrency())));
+    // Never destroyed, like the workers it runs on.
+    static DecodePool* pool = new DecodePool(WorkerPool::shared());
     return *pool;
 }
 
-DecodePool::DecodePool(int helpers) {
-    for (int i = 0; i < helpers; ++i) {
-        try {
-            threads_.emplace_back([this] { serve(); });
-        } catch (const std::system_error&) {
-            break;  // fewer helpers, same results
-        }
-    }
-}
-
-DecodePool::~DecodePool() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    queued_.notify_all();
-    for (std::thread& t : threads_)
-        t.join();
-}
+DecodePool::DecodePool(WorkerPool& workers) : workers_(workers) {}
 
 std::shared_ptr<DecodePool::Job> DecodePool::decode(std::string path, size_t pixels) {
     auto job = std::make_shared<Job>();
     job->path = std::move(path);
     job->pixels = pixels;
+    bool post = false;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(queue_->mutex);
         auto smaller =
-            std::find_if(queue_.begin(), queue_.end(),
+            std::find_if(queue_->jobs.begin(), queue_->jobs.end(),
                          [&](const std::shared_ptr<Job>& j) { return j->pixels < pixels; });
-        queue_.insert(smaller, job);
+        queue_->jobs.insert(smaller, job);
+        // Without helpers the waiter decodes everything.
+        post = queue_->onWorkers < kMaxAtOnce && workers_.size() > 0;
+        if (post) ++queue_->onWorkers;
     }
-    queued_.notify_one();
+    if (post) workers_.post([queue = queue_] { queue->drain(); });
     return job;
 }
 
-void DecodePool::runOne(std::unique_lock<std::mutex>& lock) {
-    std::shared_ptr<Job> job = std::move(queue_.front());
-    queue_.pop_front();
+void DecodePool::Queue::runOne(std::unique_lock<std::mutex>& lock) {
+    std::shared_ptr<Job> job = std::move(jobs.front());
+    jobs.pop_front();
     lock.unlock();
     // Only this thread touches the job until it is marked done.
     ImageResult result = loadPng(job->path);
     lock.lock();
     job->result = std::move(result);
     job->done = true;
-    finished_.notify_all();
+    finished.notify_all();
+}
+
+void DecodePool::Queue::drain() {
+    std::unique_lock lock(mutex);
+    while (!jobs.empty())
+        runOne(lock);
+    --onWorkers;
 }
 
 void DecodePool::wait(Job& job) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(queue_->mutex);
     while (!job.done) {
-        if (!queue_.empty())
-            runOne(lock);
+        if (!queue_->jobs.empty())
+            queue_->runOne(lock);
         else
-            finished_.wait(lock);
+            queue_->finished.wait(lock);
     }
 }
 
 std::shared_ptr<DecodePool::Job> DecodePool::next(std::vector<std::shared_ptr<Job>>& unfinished) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(queue_->mutex);
     for (;;) {
         auto done = std::find_if(unfinished.begin(), unfinished.end(),
                                  [](const std::shared_ptr<Job>& job) { return job->done; });
@@ -90,19 +70,10 @@ std::shared_ptr<DecodePool::Job> DecodePool::next(std::vector<std::shared_ptr<Jo
             unfinished.erase(done);
             return job;
         }
-        if (!queue_.empty())
-            runOne(lock);
+        if (!queue_->jobs.empty())
+            queue_->runOne(lock);
         else
-            finished_.wait(lock);
-    }
-}
-
-void DecodePool::serve() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) return;  // stopping, nothing left
-        runOne(lock);
+            queue_->finished.wait(lock);
     }
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// A few threads that decode PNG files while the game thread goes on building a scene. The
-// thread that needs a result decodes queued files itself while it waits, so the pool works with
-// no helper at all (a one-core machine) and never leaves the waiter idle.
+// PNG decodes on the engine's workers while the game thread goes on building a scene. The
+// thread that needs a result decodes queued files itself while it waits, so the decodes go on
+// with no helper at all (a one-core machine) and never leave the waiter idle.
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/Image.h"
+#include "engine/WorkerPool.h"
 
 namespace engine {
 
@@ -24,13 +24,13 @@ class DecodePool {
         bool done = false;  // guarded by the pool's mutex
     };
 
-    // The process-wide pool, started on first use with helpers sized by the cores.
+    // The process-wide decodes, on the shared workers.
     static DecodePool& shared();
-    // min(cores - 1, the cap): the caller is the last core's worker.
-    static int helpersForCores(int cores);
+    // More decodes at once than this only fight over the memory bus and the cores the GPU
+    // driver needs.
+    static constexpr int kMaxAtOnce = 3;
 
-    explicit DecodePool(int helpers);
-    ~DecodePool();
+    explicit DecodePool(WorkerPool& workers);
     DecodePool(const DecodePool&) = delete;
     DecodePool& operator=(const DecodePool&) = delete;
 
@@ -41,18 +41,21 @@ class DecodePool {
     void wait(Job& job);
     // Takes a done job out of `unfinished` and returns it, waiting (and decoding) until one is.
     std::shared_ptr<Job> next(std::vector<std::shared_ptr<Job>>& unfinished);
-    int helpers() const { return int(threads_.size()); }
 
   private:
-    void serve();
-    // Takes the next queued job off the queue and runs it, the lock released meanwhile.
-    void runOne(std::unique_lock<std::mutex>& lock);
+    // Shared with the workers' tasks, which may outlive the pool.
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::deque<std::shared_ptr<Job>> jobs;
+        int onWorkers = 0;  // tasks posted and not yet ended
+        // Takes the next queued job off the queue and runs it, the lock released meanwhile.
+        void runOne(std::unique_lock<std::mutex>& lock);
+        void drain();
+    };
 
-    std::mutex mutex_;
-    std::condition_variable queued_, finished_;
-    std::deque<std::shared_ptr<Job>> queue_;
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    WorkerPool& workers_;
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
+#include "engine/WorkerPool.h"
 #include "gl/LiveTextures.h"
 
 namespace engine {
@@ -164,6 +165,9 @@ void Director::reset() {
     animating_ = true;
     frames_ = 0;
     rendererInitialised_ = false;
+    // A host that starts over, or removes the folders the last run wrote to, finds no thread
+    // of the last run still at work.
+    WorkerPool::shared().join();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "DecodePool.h"
 #include "TestPaths.h"
 #include "engine/Image.h"
+#include "engine/WorkerPool.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ class DecodePoolTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(DecodePoolTest, GivesEveryFileWhatLoadPngGives) {
-    engine::DecodePool pool(GetParam());
-    EXPECT_EQ(pool.helpers(), GetParam());
+    engine::WorkerPool workers(GetParam());
+    engine::DecodePool pool(workers);
+    EXPECT_EQ(workers.size(), GetParam());
     std::vector<std::shared_ptr<engine::DecodePool::Job>> jobs;
     for (const std::string& path : paths)
         jobs.push_back(pool.decode(path, 1));
@@ -46,7 +48,8 @@ TEST_P(DecodePoolTest, GivesEveryFileWhatLoadPngGives) {
 }
 
 TEST_P(DecodePoolTest, HandsBackEachJobOnceAsItIsDone) {
-    engine::DecodePool pool(GetParam());
+    engine::WorkerPool workers(GetParam());
+    engine::DecodePool pool(workers);
     std::vector<std::shared_ptr<engine::DecodePool::Job>> unfinished, all;
     for (size_t i = 0; i < paths.size(); ++i)
         all.push_back(pool.decode(paths[i], i));  // later ones first
@@ -65,12 +68,5 @@ INSTANTIATE_TEST_SUITE_P(Helpers, DecodePoolTest, ::testing::Values(0, 1, 3),
                          [](const auto& testCase) {
                              return std::to_string(testCase.param) + "helpers";
                          });
-
-TEST(DecodePool, LeavesTheLastCoreToTheCallerAndStaysSmall) {
-    EXPECT_EQ(engine::DecodePool::helpersForCores(0), 0);
-    EXPECT_EQ(engine::DecodePool::helpersForCores(1), 0);
-    EXPECT_EQ(engine::DecodePool::helpersForCores(2), 1);
-    EXPECT_EQ(engine::DecodePool::helpersForCores(64), 3);
-}
 
 }  // namespace

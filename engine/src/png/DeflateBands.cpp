@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/WorkerPool.h"
 #include "png/PngFilters.h"
-#include "png/WorkerPool.h"
 
 namespace engine::png {
 namespace {
@@ -177,7 +177,7 @@ bool deflateInBands(const Image& image, Channels channels, const EncodeSettings&
     if (threads == 1)
         queue.work();
     else
-        WorkerPool::shared().run(threads - 1, [&queue] { queue.work(); });
+        engine::WorkerPool::shared().run(threads - 1, [&queue] { queue.work(); });
     return std::all_of(bands.begin(), bands.end(), [](const Band& b) { return b.ok; });
 }
 

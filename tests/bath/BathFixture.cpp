@@ -2,46 +2,7 @@
 
 #include <algorithm>
 
-#include "bath/GirlBath.h"
-#include "bath/ManBath.h"
-#include "engine/Director.h"
-
 namespace bath_testing {
-const Character kGirl{
-    "Girl",         Level3_Dog_Bath::scene, "Level3_Dog_Bath", "Velmora_Level3_Dog_Bath",
-    "santa_female", "Level3_Dog_DressUp",   {761, 392}};
-const Character kMan{"Man",
-                     Level4_Cat_Bath::scene,
-                     "Level4_Cat_Bath",
-                     "Velmora_Level4_Cat_Bath",
-                     "Level4_Cat_HairCut",
-                     "Level4_Cat_DressUp",
-                     {255, 392}};
-
-std::string characterName(const ::testing::TestParamInfo<Character>& info) {
-    return info.param.name;
-}
-
-void BathBase::SetUp() {
-    GameTest::SetUp();
-    launchOnSurface(kBathSurfaceWidth, kBathSurfaceHeight);
-    enter(who());
-    audio.clear();
-    hostCalls.clear();
-}
-
-void BathBase::enter(const Character& character) {
-    engine::Director::instance().replaceScene(character.scene());
-    frames(1);
-    ASSERT_EQ(runningLayer(), character.layerClass);
-}
-
-BathScene& BathBase::bath() {
-    auto* layer =
-        dynamic_cast<BathScene*>(engine::Director::instance().getRunningScene()->mainLayer());
-    EXPECT_NE(layer, nullptr);
-    return *layer;
-}
 
 engine::Vec2 BathBase::buttonPoint(BathTool tool) {
     BathScene& scene = bath();

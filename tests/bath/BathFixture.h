@@ -1,30 +1,18 @@
 #pragma once
-// Either bath running on a small surface, with ways to press its buttons, drag its tools and
-// read what the audio was told. Parameterised over the two characters.
+// Either bath, with ways to press its buttons, drag its tools and read what the audio was told.
 #include <string>
-#include <vector>
 
-#include "GameFixture.h"
+#include "SceneFixture.h"
 #include "bath/BathScene.h"
 #include "engine/Geometry.h"
 #include "engine/Image.h"
 
 namespace bath_testing {
 
-// Small: drawing is done in software.
-constexpr int kBathSurfaceWidth = 256, kBathSurfaceHeight = 192;
-
-struct Character {
-    const char* name;
-    BathSceneMaker scene;
-    const char* layerClass;
-    const char* screenName;
-    const char* salonClass;
-    const char* dressUpClass;
-    engine::Vec2 onCharacterSelect;  // the character's picture there
-};
-
-extern const Character kGirl, kMan;
+using testing_support::Character;
+using testing_support::characterName;
+using testing_support::kGirl;
+using testing_support::kMan;
 
 // Design points the tests touch: on no button and on no tool.
 constexpr engine::Vec2 kBare{300, 200};
@@ -35,19 +23,14 @@ constexpr engine::Vec2 kOverHair{592, 650};
 constexpr engine::Vec2 kNoseDropSettled{605, 415};
 
 // The bath of who(), entered once the game has launched.
-class BathBase : public testing_support::GameTest {
+class BathBase
+    : public testing_support::SceneTest<BathScene, &Character::bath, &Character::bathClass> {
   protected:
-    void SetUp() override;
-    virtual const Character& who() const = 0;
-
-    // The bath of the character as its own scene, running from the next frame.
-    void enter(const Character& character);
-    static BathScene& bath();
+    static BathScene& bath() { return screen(); }
 
     // A tap on a tool button where it stands now.
     static void press(BathTool tool);
     static engine::Vec2 buttonPoint(BathTool tool);
-    static void touch(engine::Vec2 p) { tap(p.x, p.y); }
     // Down at p, `count` moves to p, up at p.
     static void touchMoves(engine::Vec2 p, int count);
     // Three plain pours done, so that the hand is in play.
@@ -62,11 +45,6 @@ class BathBase : public testing_support::GameTest {
     static uint32_t pixel(const engine::Image& image, engine::Vec2 designPoint);
 };
 
-class BathTest : public BathBase, public ::testing::WithParamInterface<Character> {
-  protected:
-    const Character& who() const override { return GetParam(); }
-};
-
-std::string characterName(const ::testing::TestParamInfo<Character>& info);
+class BathTest : public testing_support::EachCharacter<BathBase> {};
 
 }  // namespace bath_testing

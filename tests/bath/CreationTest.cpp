@@ -15,8 +15,8 @@ using namespace bath_testing;
 
 TEST_P(BathTest, ReportsItsScreenAndRegistersForTheHostsMessage) {
     enter(GetParam());
-    EXPECT_EQ(hostCalls, (std::vector<std::string>{"mainScreenFalse", std::string("sendScreen ") +
-                                                                          GetParam().screenName}));
+    EXPECT_EQ(hostCalls, (std::vector<std::string>{"mainScreenFalse",
+                                                   std::string("sendScreen ") + screenName()}));
     EXPECT_EQ(hostmsg::registrationCount(), 1u);
 }
 

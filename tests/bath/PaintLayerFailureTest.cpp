@@ -26,13 +26,13 @@ TEST_P(BathTest, WithoutItsPaintLayerTheGameGoesOnToCharacterSelect) {
     }
     frames(kPageTurnAndOne);
     EXPECT_EQ(runningLayer(), "level_sel");
-    const std::string line = std::string("screen ") + GetParam().layerClass +
-                             ": paint layer failed, going on to level_sel";
+    const std::string line =
+        std::string("screen ") + layerClass() + ": paint layer failed, going on to level_sel";
     EXPECT_EQ(std::count(logLines.begin(), logLines.end(), line), 1);
 
     touch(GetParam().onCharacterSelect);
     frames(kPageTurnAndOne);
-    EXPECT_EQ(runningLayer(), GetParam().layerClass);
+    EXPECT_EQ(runningLayer(), layerClass());
 }
 
 }  // namespace

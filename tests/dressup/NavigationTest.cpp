@@ -51,7 +51,7 @@ TEST_P(DressUpTest, TheSalonsDressUpButtonBringsItsHairstyleHere) {
     salon->strands.Hair_Sprite[7]->setRotation(45);
     salon->DressupAction();
     frames(1);
-    ASSERT_EQ(runningLayer(), GetParam().layerClass);
+    ASSERT_EQ(runningLayer(), layerClass());
     EXPECT_EQ(Level_Maintain, 1);
     const engine::Sprite& strand = *room().strands.Hair_Sprite[7];
     EXPECT_EQ(strand.getScaleY(), 0.4f);

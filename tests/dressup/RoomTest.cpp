@@ -13,8 +13,8 @@ using namespace dressup_testing;
 
 TEST_P(DressUpTest, ReportsItsScreenAndRegistersForTheHostsMessage) {
     enter(GetParam());
-    EXPECT_EQ(hostCalls, (std::vector<std::string>{"mainScreenFalse", std::string("sendScreen ") +
-                                                                          GetParam().screenName}));
+    EXPECT_EQ(hostCalls, (std::vector<std::string>{"mainScreenFalse",
+                                                   std::string("sendScreen ") + screenName()}));
     EXPECT_EQ(hostmsg::registrationCount(), 1u);
 }
 

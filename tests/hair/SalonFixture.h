@@ -1,30 +1,18 @@
 #pragma once
-// Either salon running on a small surface, entered from its bath, with ways to choose its tools
-// and read its strands. Parameterised over the two characters.
+// Either salon, entered from its bath, with ways to choose its tools and read its strands.
+// Parameterised over the two characters.
 #include <string>
-#include <vector>
 
-#include "GameFixture.h"
-#include "bath/BathLayout.h"
+#include "SceneFixture.h"
 #include "engine/Geometry.h"
 #include "hair/SalonScene.h"
 
 namespace salon_testing {
 
-// Small: drawing is done in software.
-constexpr int kSalonSurfaceWidth = 256, kSalonSurfaceHeight = 192;
-
-struct Character {
-    const char* name;
-    BathSceneMaker bath;
-    SalonSceneMaker salon;
-    const char* bathClass;
-    const char* salonClass;
-    const char* screenName;
-    const char* dressUpClass;
-};
-
-extern const Character kGirl, kMan;
+using testing_support::Character;
+using testing_support::characterName;
+using testing_support::kGirl;
+using testing_support::kMan;
 
 // Design points: the bath's salon button, the salon's top items, the tools' home points.
 constexpr engine::Vec2 kBathSalonButton{852, 704};
@@ -36,21 +24,20 @@ constexpr engine::Vec2 kToolPoints[] = {{86, 630}, {71, 540}, {86, 414},
                                         {81, 300}, {86, 180}, {86, 93}};
 constexpr engine::Vec2 kColour4{900, 540};
 
-class SalonTest : public testing_support::GameTest,
-                  public ::testing::WithParamInterface<Character> {
+class SalonBase
+    : public testing_support::SceneTest<SalonScene, &Character::salon, &Character::salonClass> {
   protected:
-    void SetUp() override;
+    void enterFirst() override { enterFromBath(); }
 
     // The bath of the character, then its salon button.
     void enterFromBath();
     // The salon as a fresh scene, running from the next frame.
-    void enterFresh();
-    static SalonScene& salon();
+    void enterFresh() { enter(who()); }
+    static SalonScene& salon() { return screen(); }
 
-    static void touch(engine::Vec2 p) { tap(p.x, p.y); }
     static void choose(SalonTool tool) { touch(kToolPoints[size_t(tool)]); }
 };
 
-std::string characterName(const ::testing::TestParamInfo<Character>& info);
+class SalonTest : public testing_support::EachCharacter<SalonBase> {};
 
 }  // namespace salon_testing

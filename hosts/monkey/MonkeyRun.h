@@ -16,7 +16,7 @@ namespace monkey {
 struct MonkeyConfig {
     unsigned seed = 1;
     long events = 10000;
-    std::string assets = replay::kDefaultArtFolder;
+    std::string assets = replay::defaultArtFolder();
     // Small: drawing is software, and the run is about the game's logic.
     int surfaceWidth = 256, surfaceHeight = 192;
 };

@@ -1,11 +1,14 @@
 // The one command: plays, replays and tours the game, and makes or checks its art pack.
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "AssetsCommand.h"
+#if SANTA_DESKTOP
 #include "desktop/PlayCommand.h"
 #include "desktop/PlayOptions.h"
+#endif
 #include "monkey/MonkeyCommand.h"
 #include "replay/CrashExit.h"
 #include "replay/ReplayCommand.h"
@@ -20,7 +23,9 @@ constexpr const char* kVerbIndent = "  ";
 void printHelp() {
     std::cout << "usage: santa-salon <verb> [options]   (santa-salon <verb> --help: its options)\n"
               << "verbs:\n"
+#if SANTA_DESKTOP
               << desktop::playSynopsis(kVerbIndent) << "      the game in a window\n"
+#endif
               << replay::replaySynopsis(kVerbIndent)
               << "      play a script headless, print a trace\n"
               << tour::tourSynopsis(kVerbIndent)
@@ -45,7 +50,14 @@ int main(int argc, char** argv) {
         printHelp();
         return 0;
     }
+#if SANTA_DESKTOP
     if (verb == "play") return runPlayCommand(args);
+#else
+    if (verb == "play") {
+        std::fputs("santa-salon: this build has no desktop host (SANTA_DESKTOP is off)\n", stderr);
+        return 2;
+    }
+#endif
     if (verb == "replay") return runReplayCommand(args);
     if (verb == "tour") {
         replay::exitOnCrashes();

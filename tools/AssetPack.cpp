@@ -7,7 +7,6 @@
 #include <mutex>
 #include <system_error>
 
-#include "PngHeader.h"
 #include "art/LabelStamp.h"
 #include "art/PackSheet.h"
 #include "art/TemplateLibrary.h"
@@ -25,10 +24,6 @@ constexpr const char* kSheetFolder = "contact";
 
 std::string inFolder(const std::string& folder, const std::string& file) {
     return (std::filesystem::path(folder) / file).string();
-}
-
-std::string sizeText(int width, int height) {
-    return std::to_string(width) + "x" + std::to_string(height);
 }
 
 }  // namespace
@@ -121,27 +116,6 @@ MakeResult makePack(const std::vector<AssetRow>& rows, const std::string& folder
     for (const AssetRow& row : rows)
         if (wanted(row, options.only)) ++(row.isSound() ? result.sounds : result.pictures);
     return result;
-}
-
-CheckReport checkPack(const std::vector<AssetRow>& rows, const std::string& folder) {
-    CheckReport report;
-    for (const AssetRow& row : rows) {
-        std::string path = inFolder(folder, row.file);
-        std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
-            report.missing.push_back(row.file);
-            continue;
-        }
-        if (row.isSound()) continue;
-        PngSize size = readPngSize(path);
-        if (!size.ok) {
-            report.unreadable.push_back(row.file + ": " + size.error);
-        } else if (size.width != row.width || size.height != row.height) {
-            report.wrongSize.push_back(row.file + " is " + sizeText(size.width, size.height) +
-                                       ", expected " + sizeText(row.width, row.height));
-        }
-    }
-    return report;
 }
 
 }  // namespace assettools

@@ -75,6 +75,7 @@ std::optional<std::string> parseArguments(const std::vector<std::string>& args, 
     return std::nullopt;
 }
 
+#if SANTA_ART
 int make(const std::vector<assettools::AssetRow>& rows, const std::string& folder,
          const assettools::MakeOptions& options) {
     assettools::MakeResult made = assettools::makePack(rows, folder, options);
@@ -86,6 +87,17 @@ int make(const std::vector<assettools::AssetRow>& rows, const std::string& folde
                 made.sounds, made.sheets, folder.c_str());
     return kOk;
 }
+#else
+// A build without librsvg takes the pack that one with it made: the same bytes on any machine.
+int make(const std::vector<assettools::AssetRow>&, const std::string&,
+         const assettools::MakeOptions&) {
+    std::fputs(
+        "assets make: this build has no art maker (SANTA_ART is off); make the pack with "
+        "a build that has one\n",
+        stderr);
+    return kUsage;
+}
+#endif
 
 int check(const std::vector<assettools::AssetRow>& rows, const std::string& folder) {
     std::error_code error;

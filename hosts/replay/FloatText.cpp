@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "replay/DecimalText.h"
+
 namespace replay {
 
 std::string floatText(float value) {
@@ -14,10 +16,7 @@ std::string floatText(float value) {
 }
 
 double floatAsShortDouble(float value) {
-    std::string text = floatText(value);
-    double out = 0;
-    std::from_chars(text.data(), text.data() + text.size(), out);
-    return out;
+    return readDouble(floatText(value)).value_or(0);
 }
 
 }  // namespace replay

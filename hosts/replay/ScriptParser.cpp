@@ -1,12 +1,12 @@
 #include "replay/ScriptParser.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
 
 #include "engine/Director.h"
+#include "replay/DecimalText.h"
 #include "replay/FloatText.h"
 #include "replay/ReplayOptions.h"
 #include "replay/ScreenShot.h"
@@ -92,11 +92,8 @@ std::vector<std::string_view> words(std::string_view s) {
 
 // Plain decimal numbers only: no hex, no inf or nan.
 std::optional<float> parseNumber(std::string_view word) {
-    float value = 0;
-    auto [end, ec] =
-        std::from_chars(word.data(), word.data() + word.size(), value, std::chars_format::general);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        return std::nullopt;
+    std::optional<float> value = readFloat(word);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

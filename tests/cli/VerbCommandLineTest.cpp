@@ -42,12 +42,24 @@ TEST_P(VerbCommandLine, SaysWhichOptionLacksItsValue) {
     EXPECT_EQ(run.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SantaSalon, VerbCommandLine,
-    testing::Values(Verb{"play",
-                         "(default $XDG_DATA_HOME/santa-salon, else ~/.local/share/santa-salon)"},
-                    Verb{"replay", "(default a fresh folder, removed at the end)"},
-                    Verb{"tour", "(default build/tour)"}),
-    [](const auto& test) { return std::string(test.param.name); });
+const Verb kVerbs[] = {
+#if SANTA_DESKTOP
+    {"play", "(default $XDG_DATA_HOME/santa-salon, else ~/.local/share/santa-salon)"},
+#endif
+    {"replay", "(default a fresh folder, removed at the end)"},
+    {"tour", "(default build/tour)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SantaSalon, VerbCommandLine, testing::ValuesIn(kVerbs),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+#if !SANTA_DESKTOP
+TEST(CoreOnlyBuild, RefusesPlayAndSaysWhy) {
+    const testing_support::CommandRun run = runSantaSalon({"play"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, "santa-salon: this build has no desktop host (SANTA_DESKTOP is off)\n");
+    EXPECT_EQ(runSantaSalon({"--help"}).out.find("\n  play "), std::string::npos);
+}
+#endif
 
 }  // namespace

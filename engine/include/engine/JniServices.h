@@ -22,7 +22,12 @@ struct JniMethod {
     std::string classPath;  // "org/example/App"
     std::string name;
     std::string signature;  // "(Ljava/lang/String;)V"
-    auto operator<=>(const JniMethod&) const = default;
+    bool operator==(const JniMethod&) const = default;
+    // Spelled out: libc++ before 16 has no <=> of strings to default it from.
+    bool operator<(const JniMethod& other) const {
+        return std::tie(classPath, name, signature) <
+               std::tie(other.classPath, other.name, other.signature);
+    }
 };
 
 class JniBackend {

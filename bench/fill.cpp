@@ -18,6 +18,7 @@
 #include "BenchReport.h"
 #include "SceneWalk.h"
 #include "engine/Director.h"
+#include "engine/PendingSave.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 
@@ -289,6 +290,8 @@ void printTable() {
 
 int main() {
     scene_walk::SceneWalk walk;
+    // As a player's game runs: a hand-over looks at the writer and never waits for it.
+    engine::PendingSave::setPollsWait(false);
 
     walk.walk([&](const tour::TourStop& stop) { return atStop(walk, stop); });
     printTable();

@@ -43,7 +43,7 @@ class HelloWorld : public ScreenClass<HelloWorld, MenuScreen> {
     void closePanel();
     void switchSound();
     void share();
-    void handOverShare();
+    void handOverShare(bool saved);
 
     std::shared_ptr<engine::Sprite> background_, play_;
     std::shared_ptr<engine::Menu> moreMenu_;

@@ -172,14 +172,13 @@ void HelloWorld::share() {
     ShowSettingPanel();
     play_->setPosition(playPoint());
     background_->setScaleY(space_.sy);
-    // The share sheet reads the file: it is handed over at the next frame, once the file is
-    // whole, so the press itself holds the game only for drawing and reading the pixels.
-    scheduleOnce(
-        kHandOverShareKey, [this](float) { handOverShare(); }, 0);
+    // The share sheet reads the file: it is handed over in the first frame that finds it
+    // whole, so the press holds the game only for drawing and reading the pixels.
+    whenSnapshotWritten(*this, kHandOverShareKey, sharedPicture_,
+                        [this](bool saved) { handOverShare(saved); });
 }
 
-void HelloWorld::handOverShare() {
-    const bool saved = sharedPicture_.finish();
+void HelloWorld::handOverShare(bool saved) {
     // A picture that was not written is not handed to the share sheet.
     if (saved)
         engine::log("Image Captured Successfully");

@@ -26,6 +26,25 @@ PendingSave& PendingSave::operator=(PendingSave&& other) noexcept {
     return *this;
 }
 
+namespace {
+
+bool& pollsWait() {
+    static bool wait = false;
+    return wait;
+}
+
+}  // namespace
+
+void PendingSave::setPollsWait(bool wait) {
+    pollsWait() = wait;
+}
+
+bool PendingSave::ready() const {
+    if (!write_) return true;
+    if (pollsWait()) write_->wait();
+    return write_->done();
+}
+
 bool PendingSave::finish() {
     if (!report_) return ok_;
     const WriteResult result = write_ ? write_->wait() : WriteResult{};

@@ -5,6 +5,7 @@
 #include "app/CoreEntries.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/PendingSave.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
 #include "replay/ArtFolder.h"
@@ -74,6 +75,7 @@ ReplayRunner::ReplayRunner(const ReplayOptions& options, ReplayApp& app, std::os
 
 ReplayRunner::~ReplayRunner() {
     finish();
+    engine::PendingSave::setPollsWait(false);
 }
 
 int ReplayRunner::run(const std::vector<ScriptCommand>& commands) {
@@ -87,6 +89,8 @@ int ReplayRunner::run(const std::vector<ScriptCommand>& commands) {
 
 bool ReplayRunner::begin() {
     try {
+        // What follows a save lands in the same frame on every run.
+        engine::PendingSave::setPollsWait(true);
         startOver();
         if (options_.audioOut) audioOut_ = std::make_unique<AudioOut>(*options_.audioOut, errors_);
         // The hooks live for the run only; tear-down is not traced, nor heard.

@@ -2,10 +2,13 @@
 // the share button with the picture it saves.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "MenusFixture.h"
 #include "ReplayFixture.h"
@@ -13,6 +16,7 @@
 #include "TestPaths.h"
 #include "app/GameState.h"
 #include "bridge/HostMethods.h"
+#include "engine/BackgroundWrites.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
@@ -227,6 +231,7 @@ TEST_F(SettingPanel, SharingTwiceReplacesThePictureAndLocksTheMenuForTwoSeconds)
         press(share());
         EXPECT_EQ(std::vector<std::string>(hostCalls.begin() + long(callsBefore), hostCalls.end()),
                   (std::vector<std::string>{"hideMore"}));
+        engine::BackgroundWrites::instance().waitForAll();
         frames(1);  // handed over once written
         const engine::ImageResult saved = engine::loadPng(snapshotPath());
         ASSERT_TRUE(saved.ok) << saved.error;
@@ -299,6 +304,7 @@ TEST_F(SettingPanel, TheShareSheetIsCalledOnlyOnceTheNewPictureIsWhole) {
     {
         engine::ScopedFileCalls slow(testing_support::slowFileCalls());
         press(share());
+        engine::BackgroundWrites::instance().waitForAll();
         frames(1);
     }
     ASSERT_EQ(seenByTheHost.size(), 1u) << "the share sheet is called once";
@@ -310,6 +316,35 @@ TEST_F(SettingPanel, TheShareSheetIsCalledOnlyOnceTheNewPictureIsWhole) {
     EXPECT_EQ(seenByTheHost[0].image.rgba, saved.image.rgba);
 }
 
+// Writes that wait until the test lets them go.
+std::atomic<bool> writesHeld{false};
+engine::FileCalls heldFileCalls() {
+    engine::FileCalls calls = engine::systemFileCalls();
+    calls.write = [](int fd, const void* bytes, size_t size) {
+        while (writesHeld)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return engine::systemFileCalls().write(fd, bytes, size);
+    };
+    return calls;
+}
+
+TEST_F(SettingPanel, ThePressNeverWaitsForTheFileAndHandsItOverInTheFirstFrameAfter) {
+    openPanel();
+    const std::string handedOver = "SaveImageAndroidJNI Image_Save.png";
+    {
+        writesHeld = true;
+        engine::ScopedFileCalls held(heldFileCalls());
+        press(share());
+        frames(3);
+        EXPECT_EQ(hostCallCount(handedOver), 0) << "not while the file is written";
+        writesHeld = false;
+        engine::BackgroundWrites::instance().waitForAll();
+    }
+    EXPECT_EQ(hostCallCount(handedOver), 0) << "not before the next frame";
+    frames(1);
+    EXPECT_EQ(hostCallCount(handedOver), 1);
+}
+
 TEST_F(SettingPanel, APictureThatCannotBeWrittenIsNeitherCalledCapturedNorShared) {
     // A folder in the picture's place: no rename can replace it, whoever runs the test.
     std::filesystem::create_directories(snapshotPath() + "/kept");
@@ -317,6 +352,7 @@ TEST_F(SettingPanel, APictureThatCannotBeWrittenIsNeitherCalledCapturedNorShared
     hostCalls.clear();
     logLines.clear();
     press(share());
+    engine::BackgroundWrites::instance().waitForAll();
     frames(1);
     EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "Image Captured Successfully"), 0);
     EXPECT_NE(std::find(logLines.begin(), logLines.end(),

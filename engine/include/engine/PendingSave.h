@@ -26,6 +26,12 @@ class PendingSave {
     // True when the file was written. Only the first call waits and reports.
     bool finish();
     bool finished() const { return !report_; }
+    // True when finish() would not wait: the write has ended, or there is none. Where polls
+    // wait (see setPollsWait) it waits for the write first.
+    bool ready() const;
+    // A host that replays frame for frame makes ready() wait, so that what follows a save
+    // lands in the same frame on every run; a player's game never waits.
+    static void setPollsWait(bool wait);
 
   private:
     std::shared_ptr<PendingWrite> write_;

@@ -51,6 +51,8 @@ class Renderer {
     // framebuffer that shows on screen (0 for a window, an offscreen one when headless).
     bool init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuffer);
     bool isReady() const { return ready_; }
+    // Counts the contexts init() has been given: GL names made under another are dead.
+    unsigned contextGeneration() const { return contextGeneration_; }
     // The context is gone: forget every GL name without deleting it.
     void forgetContext();
     int surfaceWidth() const { return surfaceWidth_; }
@@ -111,6 +113,7 @@ class Renderer {
     void useQuadProgram();
 
     bool ready_ = false;
+    unsigned contextGeneration_ = 0;
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
     unsigned screenFramebuffer_ = 0;
     unsigned quadProgram_ = 0, meshProgram_ = 0, indexBuffer_ = 0;

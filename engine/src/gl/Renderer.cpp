@@ -112,6 +112,7 @@ bool Renderer::init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuf
     surfaceWidth_ = surfaceWidth;
     surfaceHeight_ = surfaceHeight;
     screenFramebuffer_ = screenFramebuffer;
+    ++contextGeneration_;
     quadProgram_ = link(kQuadVertexShader, kQuadFragmentShader, false);
     meshProgram_ = link(kMeshVertexShader, kMeshFragmentShader, true);
     if (!quadProgram_ || !meshProgram_) return ready_ = false;

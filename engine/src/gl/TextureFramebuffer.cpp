@@ -3,12 +3,18 @@
 #include <GLES2/gl2.h>
 
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "gl/GlCheck.h"
 
 namespace engine {
 
 TextureFramebuffer::~TextureFramebuffer() {
     if (isLive()) glDeleteFramebuffers(1, &framebuffer_);
+}
+
+bool TextureFramebuffer::isLive() const {
+    return texture_ && texture_->glName() != 0 && framebuffer_ != 0 &&
+           generation_ == Renderer::instance().contextGeneration();
 }
 
 bool TextureFramebuffer::ensure(int width, int height, const std::string& source, bool* fresh) {
@@ -21,7 +27,13 @@ bool TextureFramebuffer::ensure(int width, int height, const std::string& source
             int(maxSize));
         return false;
     }
-    if (texture_ && texture_->glName() == 0) framebuffer_ = 0;  // died with its context
+    // Died with its context: forgotten, never deleted (the names may be another's now).
+    const unsigned current = Renderer::instance().contextGeneration();
+    if (texture_ && (texture_->glName() == 0 || generation_ != current)) {
+        texture_->forgetGLName();
+        framebuffer_ = 0;
+    }
+    generation_ = current;
     if (!texture_)
         texture_ = Texture::blank(width, height, source);
     else

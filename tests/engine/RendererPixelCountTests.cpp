@@ -63,3 +63,17 @@ TEST_F(PixelCount, DrawingIntoATargetCountsApartFromTheScreen) {
     EXPECT_DOUBLE_EQ(Renderer::instance().targetPixels(), 40 * 40);
     EXPECT_DOUBLE_EQ(Renderer::instance().screenPixels(), 0);
 }
+
+TEST_F(PixelCount, ASpriteWhollyOffTheScreenCostsNoDrawCall) {
+    auto shown = engine::Sprite::createWithTexture(blank(10, 10));
+    shown->setPosition(100, 100);
+    auto parked = engine::Sprite::createWithTexture(blank(10, 10));
+    parked->setPosition(100000, 100000);
+    parked->setBlendFunc(engine::BlendFunc::copy());
+    layer->addChild(shown);
+    layer->addChild(parked);
+    runLayer(layer);
+    drawFrame();
+    EXPECT_EQ(Renderer::instance().drawCalls(), 1);
+    EXPECT_DOUBLE_EQ(Renderer::instance().screenPixels(), 10 * 10);
+}

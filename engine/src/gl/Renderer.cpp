@@ -249,7 +249,8 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                              {quad[1].x, quad[1].y},
                              {quad[3].x, quad[3].y},
                              {quad[2].x, quad[2].y}};
-    countCovered(corners, 4);
+    // Wholly outside its framebuffer a quad draws nothing: it costs no draw call nor state.
+    if (countCovered(corners, 4) <= 0) return;
     unsigned name = texture->glName();
     if (!vertices_.empty() && (name != batchTexture_ || !(blend == batchBlend_) ||
                                vertices_.size() >= kMaxQuadsPerBatch * 4))

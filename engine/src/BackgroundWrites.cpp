@@ -1,6 +1,6 @@
 #include "engine/BackgroundWrites.h"
 
-#include <system_error>
+#include "engine/WorkerPool.h"
 
 namespace engine {
 
@@ -29,50 +29,19 @@ BackgroundWrites& BackgroundWrites::instance() {
 }
 
 BackgroundWrites::~BackgroundWrites() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    queued_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    waitForAll();
 }
 
 std::shared_ptr<PendingWrite> BackgroundWrites::start(const std::string& path, Job job) {
     auto write = std::make_shared<PendingWrite>();
-    std::unique_lock lock(mutex_);
-    if (!worker_.joinable() && !stopping_) {
-        try {
-            worker_ = std::thread([this] { serve(); });
-        } catch (const std::system_error&) {
-            // No thread to be had: the write is done here, as before there was one.
-        }
+    {
+        std::lock_guard lock(mutex_);
+        latest_[path] = write;
+        last_ = write;
     }
-    latest_[path] = write;
-    last_ = write;
-    if (!worker_.joinable()) {
-        lock.unlock();
-        // Writes asked for earlier are all done, or there would be a worker.
-        write->end(job());
-        return write;
-    }
-    queue_.push_back({std::move(job), write});
-    lock.unlock();
-    queued_.notify_one();
+    // The pool's serial lane keeps the order asked for; with no helper the write is done here.
+    WorkerPool::shared().postSerial([write, job = std::move(job)] { write->end(job()); });
     return write;
-}
-
-void BackgroundWrites::serve() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) return;  // stopping, with nothing left to write
-        Queued next = std::move(queue_.front());
-        queue_.pop_front();
-        lock.unlock();
-        next.write->end(next.job());
-        next = {};  // what the job held goes before the lock is taken again
-        lock.lock();
-    }
 }
 
 void BackgroundWrites::waitFor(const std::string& path) {

@@ -1,16 +1,15 @@
 #pragma once
-// Whole-file writes done on a thread of their own, so that the caller goes on while the bytes
-// are made and synced. Writes run one at a time in the order they were asked for, so two writes
-// to one path land in that order; a reader of a path waits for the writes to it first.
+// Whole-file writes done beside the caller, on the worker pool's serial lane, so that the caller
+// goes on while the bytes are made and synced. Writes run one at a time in the order they were
+// asked for, so two writes to one path land in that order; a reader of a path waits for the
+// writes to it first.
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/AtomicFile.h"
 
@@ -47,19 +46,9 @@ class BackgroundWrites {
     void waitForAll();
 
   private:
-    struct Queued {
-        Job job;
-        std::shared_ptr<PendingWrite> write;
-    };
-    void serve();
-
     std::mutex mutex_;
-    std::condition_variable queued_;
-    std::deque<Queued> queue_;
     std::map<std::string, std::shared_ptr<PendingWrite>> latest_;  // per path, the last asked
     std::shared_ptr<PendingWrite> last_;
-    bool stopping_ = false;
-    std::thread worker_;
 };
 
 }  // namespace engine

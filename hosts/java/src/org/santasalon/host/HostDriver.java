@@ -31,6 +31,8 @@ public final class HostDriver {
     private static final double PAGE_TURN_SECONDS = 0.5;
     // A little past a timed event, so that rounding of frame time never decides a check.
     private static final double MARGIN_SECONDS = 0.1;
+    // Frames the share press may take to write its file, within the more button's half second.
+    private static final int SHARE_MOST_FRAMES = 20;
 
     // Design points of what the walk taps.
     private static final float[] SPLASH_PLAY = {538, 203};
@@ -162,12 +164,20 @@ public final class HostDriver {
         expectCalls("opening the settings panel calls nothing");
 
         tap(SHARE_BUTTON);
-        frames(1);  // the snapshot is handed over once written, at the next frame
-        expectCalls("share hides the more button and hands over the snapshot", "hideMore",
-                "SaveImageAndroidJNI:" + SNAPSHOT);
+        // The snapshot is handed over in the first frame that finds its file whole.
+        List<String> shareCalls = new ArrayList<>();
+        int waited = 0;
+        while (!shareCalls.contains("SaveImageAndroidJNI:" + SNAPSHOT) && waited < SHARE_MOST_FRAMES) {
+            frames(1);
+            ++waited;
+            shareCalls.addAll(HostCalls.take());
+        }
+        check("share hides the more button and hands over the snapshot",
+                shareCalls.equals(List.of("hideMore", "SaveImageAndroidJNI:" + SNAPSHOT)),
+                "got " + shareCalls);
         check("the snapshot lies in the host's writable folder when it is handed over",
                 HostJniBridge.sharedFileExisted);
-        seconds(0.5 - MARGIN_SECONDS);
+        seconds(0.5 - MARGIN_SECONDS - waited / (double) FRAMES_PER_SECOND);
         expectCalls("the more button stays hidden for half a second");
         seconds(2 * MARGIN_SECONDS);
         expectCalls("the more button comes back half a second after share", "showMore");

@@ -2,7 +2,6 @@
 
 #include "bridge/HostSelectors.h"
 #include "engine/Log.h"
-#include "menus/level_sel.h"
 
 void PlayScreen::keyBackClicked() {
     engine::log("Open Web View......");
@@ -18,5 +17,5 @@ void PlayScreen::listenToTheHost() {
 }
 
 bool PlayScreen::leaveForCharacterSelect() {
-    return leaveAtOnce(level_sel::scene);
+    return leaveAtOnce(Way::Home);
 }

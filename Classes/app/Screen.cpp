@@ -1,32 +1,14 @@
 #include "app/Screen.h"
 
-#include <algorithm>
-#include <iterator>
-
-#include "app/SplashActivity.h"
 #include "app/TouchPoint.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TransitionPageTurn.h"
-#include "menus/HelloWorld.h"
-#include "menus/level_sel.h"
 
 namespace {
 
 constexpr float kPageTurnSeconds = 0.5f;
 constexpr bool kTurnBackwards = true;
-
-// Where the game goes on from a screen that could not be set up: a screen of this list goes to
-// the next one, any other screen to the first. Nothing stands behind the splash.
-struct GoingOn {
-    const char* screen;
-    std::shared_ptr<engine::Scene> (*scene)();
-};
-const GoingOn kGoingOn[] = {
-    {"level_sel", level_sel::scene},
-    {"HelloWorld", HelloWorld::scene},
-    {"SplashActivity", SplashActivity::scene},
-};
 
 }  // namespace
 
@@ -59,17 +41,21 @@ bool Screen::leave() {
     return true;
 }
 
-bool Screen::leaveWithPageTurn(SceneMaker next, Timers timers) {
-    if (!leave()) return false;
+// A way the map lacks is a fault of the screen's table, found by the routes' test.
+bool Screen::leaveWithPageTurn(Way way, Timers timers) {
+    const std::optional<ScreenId> next = destination(screenId(), way);
+    if (!next || !leave()) return false;
     if (timers == Timers::Stop) unscheduleAllSelectors();
-    if (auto turn = engine::TransitionPageTurn::create(kPageTurnSeconds, next(), kTurnBackwards))
+    if (auto turn =
+            engine::TransitionPageTurn::create(kPageTurnSeconds, sceneOf(*next), kTurnBackwards))
         engine::Director::instance().replaceScene(turn);
     return true;
 }
 
-bool Screen::leaveAtOnce(SceneMaker next) {
-    if (!leave()) return false;
-    engine::Director::instance().replaceScene(next());
+bool Screen::leaveAtOnce(Way way) {
+    const std::optional<ScreenId> next = destination(screenId(), way);
+    if (!next || !leave()) return false;
+    engine::Director::instance().replaceScene(sceneOf(*next));
     return true;
 }
 
@@ -80,10 +66,8 @@ bool Screen::setUpFailed(const char* step) {
 
 std::shared_ptr<engine::Scene> Screen::sceneInsteadOf(std::shared_ptr<Screen> failed) {
     const std::string name = failed->className();
-    const auto* listed = std::find_if(std::begin(kGoingOn), std::end(kGoingOn),
-                                      [&name](const GoingOn& row) { return name == row.screen; });
-    const auto* next = listed == std::end(kGoingOn) ? std::begin(kGoingOn) : listed + 1;
-    if (next == std::end(kGoingOn)) {
+    const std::optional<ScreenId> next = destination(failed->screenId(), Way::InsteadOfFailed);
+    if (!next) {
         engine::log("screen %s: %s failed, shown as it stands", name.c_str(),
                     failed->failedStep_.c_str());
         auto scene = engine::Scene::create();
@@ -91,8 +75,8 @@ std::shared_ptr<engine::Scene> Screen::sceneInsteadOf(std::shared_ptr<Screen> fa
         return scene;
     }
     engine::log("screen %s: %s failed, going on to %s", name.c_str(), failed->failedStep_.c_str(),
-                next->screen);
+                namesOf(*next).className);
     // Its timers, actions and host registration go before the next screen makes its own.
     failed.reset();
-    return next->scene();
+    return sceneOf(*next);
 }

@@ -7,12 +7,17 @@
 #include <string>
 
 #include "app/DesignSpace.h"
+#include "app/Routes.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 
 class Screen : public engine::Layer {
   public:
+    // Which screen of the game's map this is; its layer class is the map's.
+    virtual ScreenId screenId() const = 0;
+    const char* className() const override { return namesOf(screenId()).className; }
+
     // The touch point follows the finger.
     void touchesMoved(const engine::TouchSet& touches) override;
 
@@ -27,14 +32,14 @@ class Screen : public engine::Layer {
     // A touch began: stored as the touch point and logged as "X:%f,Y:%f".
     bool beginTouch(const engine::TouchSet& touches);
 
-    using SceneMaker = std::shared_ptr<engine::Scene> (*)();
     // Whether the layer's timers stop for the page turn (both scenes run while the page turns).
     enum class Timers { Stop, Keep };
-    // Leaving for good: the page turns, 0.5 s backwards, to a new `next` scene, every timer of
-    // the layer stopped first unless kept. Leaving at once replaces the scene without a
-    // transition. Both do nothing and return false when the screen has already left.
-    bool leaveWithPageTurn(SceneMaker next, Timers timers = Timers::Stop);
-    bool leaveAtOnce(SceneMaker next);
+    // Leaving for good by a way of the game's map: the page turns, 0.5 s backwards, to a new
+    // scene of the way's screen, every timer of the layer stopped first unless kept. Leaving at
+    // once replaces the scene without a transition. Both do nothing and return false when the
+    // screen has already left.
+    bool leaveWithPageTurn(Way way, Timers timers = Timers::Stop);
+    bool leaveAtOnce(Way way);
 
     // True once a way out was taken.
     bool hasLeft() const { return left_; }

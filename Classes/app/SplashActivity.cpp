@@ -3,7 +3,6 @@
 #include "bridge/demoClass.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "menus/HelloWorld.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ void SplashActivity::touchesBegan(const engine::TouchSet& touches) {
 
 void SplashActivity::touchesEnded(const engine::TouchSet& touches) {
     storeTouchPoint(touches);
-    if (play_ && play_->boundingBox().containsPoint(touchPoint_) && leaveAtOnce(HelloWorld::scene))
+    if (play_ && play_->boundingBox().containsPoint(touchPoint_) && leaveAtOnce(Way::Play))
         engine::log("method called");
     engine::log("ccp(POSX*%2.0f,POSY*%2.0f)", double(touchPoint_.x), double(touchPoint_.y));
 }

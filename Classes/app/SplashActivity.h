@@ -9,7 +9,7 @@ class SplashActivity : public ScreenClass<SplashActivity> {
   public:
     bool init();
 
-    const char* className() const override { return "SplashActivity"; }
+    ScreenId screenId() const override { return ScreenId::Splash; }
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
     void keyBackClicked() override;

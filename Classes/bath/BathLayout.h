@@ -1,6 +1,6 @@
 #pragma once
 // What one character's bath is made of: the pictures, points and z-orders that differ between
-// the two baths, the reaction frames, the tool buttons' moves and the neighbour scenes. What
+// the two baths, the reaction frames and the tool buttons' moves. What
 // both baths share stands in BathScene.cpp.
 #include <array>
 #include <memory>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Routes.h"
 #include "engine/Geometry.h"
-#include "engine/Scene.h"
 
 // A design point and a z-order.
 struct BathPlace {
@@ -32,10 +32,8 @@ struct BathToolButton {
 enum class BathTool { Shower, Shampoo, Towel, Cream1, Cream2, Tissue, Count };
 enum class BathReaction { Normal, Happy, Sad, Blow, Count };
 
-using BathSceneMaker = std::shared_ptr<engine::Scene> (*)();
-
 struct BathLayout {
-    const char* analyticsName;
+    ScreenId screen;
     std::array<BathToolButton, size_t(BathTool::Count)> toolButtons;
 
     // The character starts with the Normal reaction's first frame, the hair dry, the mask
@@ -54,7 +52,4 @@ struct BathLayout {
 
     // Frame pictures, in order, of each reaction.
     std::array<std::vector<std::string>, size_t(BathReaction::Count)> reactions;
-
-    // The character's salon and dress-up room.
-    BathSceneMaker salon, dressUp;
 };

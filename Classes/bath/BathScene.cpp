@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
 #include "hair/StrandModel.h"
-#include "menus/level_sel.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ bool BathScene::init() {
         engine::AudioEngine::instance().preloadEffect(sound);
     clearTexture();
     Reset_All_Data();
-    GoogleAnalytics::sendScreen(layout_.analyticsName);
+    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
     listenToTheHost();
     return true;
 }
@@ -189,24 +188,24 @@ void BathScene::playClick() {
     Click_Sound = audio.playEffect(kClick);
 }
 
-void BathScene::navigate(BathSceneMaker next, bool clearsHairstyle) {
+void BathScene::navigate(Way way, bool clearsHairstyle) {
     playClick();
     engine::AudioEngine::instance().stopAllEffects();
     engine::TextureCache::instance().removeUnusedTextures();
     if (clearsHairstyle) forgetHairstyle();
-    leaveAtOnce(next);
+    leaveAtOnce(way);
 }
 
 void BathScene::HomeAction() {
-    navigate(level_sel::scene, false);
+    navigate(Way::Home, false);
 }
 
 void BathScene::SaloonAction() {
-    navigate(layout_.salon, true);
+    navigate(Way::Salon, true);
 }
 
 void BathScene::DressupAction() {
-    navigate(layout_.dressUp, true);
+    navigate(Way::DressUp, true);
 }
 
 // Tools.

@@ -37,6 +37,7 @@ class BathScene : public PlayScreen {
   public:
     explicit BathScene(const BathLayout& layout) : layout_(layout) {}
     bool init();
+    ScreenId screenId() const override { return layout_.screen; }
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
@@ -113,7 +114,7 @@ class BathScene : public PlayScreen {
     void showerOffQuietly();
     void clearFoam();
     void playClick();
-    void navigate(BathSceneMaker next, bool clearsHairstyle);
+    void navigate(Way way, bool clearsHairstyle);
     void chooseCream(int32_t type);
 
     // Effects.

@@ -1,12 +1,9 @@
 #include "bath/GirlBath.h"
 
-#include "dressup/GirlDressUp.h"
-#include "hair/GirlSalon.h"
-
 namespace {
 
 const BathLayout kGirlBath{
-    .analyticsName = "Velmora_Level3_Dog_Bath",
+    .screen = ScreenId::GirlBath,
     // Shower, shampoo, towel, cream 1, cream 2, tissue.
     .toolButtons = {{
         {{42, 534}, {{42, 534}}},
@@ -35,8 +32,6 @@ const BathLayout kGirlBath{
         {"santagirl_Blow_Bath_Animation1.png", "santagirl_Blow_Bath_Animation2.png",
          "santagirl_Blow_Bath_Animation1.png"},
     }},
-    .salon = santa_female::scene,
-    .dressUp = Level3_Dog_DressUp::scene,
 };
 
 }  // namespace

@@ -5,5 +5,4 @@
 class Level3_Dog_Bath : public ScreenClass<Level3_Dog_Bath, BathScene> {
   public:
     Level3_Dog_Bath();
-    const char* className() const override { return "Level3_Dog_Bath"; }
 };

@@ -1,12 +1,9 @@
 #include "bath/ManBath.h"
 
-#include "dressup/ManDressUp.h"
-#include "hair/ManSalon.h"
-
 namespace {
 
 const BathLayout kManBath{
-    .analyticsName = "Velmora_Level4_Cat_Bath",
+    .screen = ScreenId::ManBath,
     // Shower, shampoo, towel, cream 1, cream 2, tissue.
     .toolButtons = {{
         {{42, 534}, {{42, 534}}},
@@ -36,8 +33,6 @@ const BathLayout kManBath{
         {"santa_Blow_Bath_Animation1.png", "santa_Blow_Bath_Animation2.png",
          "santa_Blow_Bath_Animation1.png"},
     }},
-    .salon = Level4_Cat_HairCut::scene,
-    .dressUp = Level4_Cat_DressUp::scene,
 };
 
 // Above the paint layer and the hair while a cream is painted.

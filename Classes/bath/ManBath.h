@@ -6,7 +6,6 @@
 class Level4_Cat_Bath : public ScreenClass<Level4_Cat_Bath, BathScene> {
   public:
     Level4_Cat_Bath();
-    const char* className() const override { return "Level4_Cat_Bath"; }
 
   protected:
     int paintingDarkOverlayZ() const override;

@@ -1,7 +1,7 @@
 #pragma once
 // What one character's dress-up room is made of: its category buttons and how the strip pages
-// move them, its item panel as a table of rows, its figure, its worn sprites and its neighbour
-// scenes. What both rooms share stands in DressUpScene.cpp.
+// move them, its item panel as a table of rows, its figure, its worn sprites. What both rooms share
+// stands in DressUpScene.cpp.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameState.h"
+#include "app/Routes.h"
 #include "engine/Geometry.h"
 #include "engine/Scene.h"
 
@@ -98,10 +99,8 @@ struct WornSprite {
     engine::Vec2 point;
 };
 
-using DressUpSceneMaker = std::shared_ptr<engine::Scene> (*)();
-
 struct DressUpLayout {
-    const char* analyticsName;
+    ScreenId screen;
     std::array<StripPart, 3> plates;
     // The category strip menu, in its order.
     std::vector<CategoryButton> categories;
@@ -113,6 +112,4 @@ struct DressUpLayout {
     size_t animated;
     std::vector<std::string> idleFrames;
     std::vector<WornSprite> worn;
-    // The character's salon and bath.
-    DressUpSceneMaker salon, bath;
 };

@@ -7,7 +7,6 @@
 #include "dressup/DressUpPlaces.h"
 #include "engine/Actions.h"
 #include "engine/TextureCache.h"
-#include "menus/level_sel.h"
 
 using namespace dressup;
 
@@ -90,7 +89,7 @@ bool DressUpScene::init() {
     }
     activate(DressUpCategory::Hat);
     engine::AudioEngine::instance().preloadEffect(kButtonSound);
-    GoogleAnalytics::sendScreen(layout_.analyticsName);
+    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
     listenToTheHost();
     return true;
 }
@@ -280,21 +279,21 @@ void DressUpScene::MenuNext_Action() {
 
 // Navigation.
 
-void DressUpScene::navigate(DressUpSceneMaker next) {
+void DressUpScene::navigate(Way way) {
     engine::AudioEngine::instance().stopAllEffects();
     playDressUpButtonSound();
-    leaveAtOnce(next);
+    leaveAtOnce(way);
 }
 
 void DressUpScene::HomeAction() {
-    navigate(level_sel::scene);
+    navigate(Way::Home);
 }
 
 void DressUpScene::SaloonAction() {
-    navigate(layout_.salon);
+    navigate(Way::Salon);
 }
 
 void DressUpScene::BathtubAction() {
     forgetHairstyle();
-    navigate(layout_.bath);
+    navigate(Way::Bath);
 }

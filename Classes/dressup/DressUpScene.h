@@ -28,6 +28,7 @@ class DressUpScene : public PlayScreen {
   public:
     explicit DressUpScene(const DressUpLayout& layout) : layout_(layout) {}
     bool init();
+    ScreenId screenId() const override { return layout_.screen; }
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
@@ -89,7 +90,7 @@ class DressUpScene : public PlayScreen {
     std::shared_ptr<engine::Sprite> addSprite(const std::string& picture, engine::Vec2 designPoint);
     void place(engine::Node& node, const StripMove& move);
 
-    void navigate(DressUpSceneMaker next);
+    void navigate(Way way);
     void chooseCategory(DressUpCategory category);
     // The chosen category on page 1 of its panel, its button hopping.
     void activate(DressUpCategory category);

@@ -1,13 +1,10 @@
 #include "dressup/GirlDressUp.h"
 
-#include "bath/GirlBath.h"
-#include "hair/GirlSalon.h"
-
 namespace {
 
 // Her strip has two pages: the background button alone on the second.
 const DressUpLayout kGirlDressUp{
-    .analyticsName = "Velmora_Level3_Dog_DressUp",
+    .screen = ScreenId::GirlDressUp,
     .plates = {{
         {kPlatePicture, kPlateTop, kStay, kStay},
         {kPlatePicture, kPlateMiddle, kStay, kStay},
@@ -53,8 +50,6 @@ const DressUpLayout kGirlDressUp{
     .idleFrames = {"body1.png", "body2.png"},
     .worn = {{WornTarget::Glasses, "lady_glass_wear0.png", {512, 333}},
              {WornTarget::Scarf, "lady_scafe_wear0.png", {500, 100}}},
-    .salon = santa_female::scene,
-    .bath = Level3_Dog_Bath::scene,
 };
 
 }  // namespace

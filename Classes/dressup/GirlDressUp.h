@@ -5,5 +5,4 @@
 class Level3_Dog_DressUp : public ScreenClass<Level3_Dog_DressUp, DressUpScene> {
   public:
     Level3_Dog_DressUp();
-    const char* className() const override { return "Level3_Dog_DressUp"; }
 };

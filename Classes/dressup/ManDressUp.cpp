@@ -1,13 +1,10 @@
 #include "dressup/ManDressUp.h"
 
-#include "bath/ManBath.h"
-#include "hair/ManSalon.h"
-
 namespace {
 
 // His three buttons stand together; the strip's second page only lifts the background button.
 const DressUpLayout kManDressUp{
-    .analyticsName = "Velmora_Level4_Cat_DressUp",
+    .screen = ScreenId::ManDressUp,
     .plates = {{
         {kPlatePicture, kPlateTop, kStay, kStay},
         {kPlatePicture, kPlateMiddle, kStay, kStay},
@@ -47,8 +44,6 @@ const DressUpLayout kManDressUp{
     .animated = 4,
     .idleFrames = {"santa_Normal_Play_Animation1.png", "santa_Normal_Play_Animation2.png"},
     .worn = {{WornTarget::Glasses, "sunglass0_character_ipad.png", {512, 333}}},
-    .salon = Level4_Cat_HairCut::scene,
-    .bath = Level4_Cat_Bath::scene,
 };
 
 }  // namespace

@@ -6,6 +6,5 @@
 class Level4_Cat_DressUp : public ScreenClass<Level4_Cat_DressUp, DressUpScene> {
   public:
     Level4_Cat_DressUp();
-    const char* className() const override { return "Level4_Cat_DressUp"; }
     void Reset_Dress() override;
 };

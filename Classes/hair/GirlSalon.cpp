@@ -1,12 +1,9 @@
 #include "hair/GirlSalon.h"
 
-#include "bath/GirlBath.h"
-#include "dressup/GirlDressUp.h"
-
 namespace {
 
 const SalonLayout kGirlSalon{
-    .analyticsName = "Velmora_santa_female",
+    .screen = ScreenId::GirlSalon,
     .itemScaleX = 1,
     .body = {"santa_body_ipad.png", {515, 120}, 0},
     .face = {"santagirl_Normal_Play_Animation1.png", {515, 350}, 6},
@@ -20,8 +17,6 @@ const SalonLayout kGirlSalon{
         {"santagirl_Weird_Play_Animation1.png", "santagirl_Weird_Play_Animation2.png"},
     }},
     .oiledFace = "santagirl_Normal_Play_Animation2.png",
-    .bath = Level3_Dog_Bath::scene,
-    .dressUp = Level3_Dog_DressUp::scene,
 };
 
 }  // namespace

@@ -5,5 +5,4 @@
 class santa_female : public ScreenClass<santa_female, SalonScene> {
   public:
     santa_female();
-    const char* className() const override { return "santa_female"; }
 };

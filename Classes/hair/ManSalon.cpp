@@ -1,12 +1,9 @@
 #include "hair/ManSalon.h"
 
-#include "bath/ManBath.h"
-#include "dressup/ManDressUp.h"
-
 namespace {
 
 const SalonLayout kManSalon{
-    .analyticsName = "Velmora_Level4_Cat_HairCut",
+    .screen = ScreenId::ManSalon,
     .itemScaleX = 0.8f,
     .body = {"santa_body_ipad.png", {500, 30}, 0},
     .face = {"santa_face_normal1.png", {500, 320}, 6},
@@ -23,8 +20,6 @@ const SalonLayout kManSalon{
         {"santa_Weard_Play_Animation1.png", "santa_Weard_Play_Animation2.png"},
     }},
     .oiledFace = "santa_face_normal1.png",
-    .bath = Level4_Cat_Bath::scene,
-    .dressUp = Level4_Cat_DressUp::scene,
 };
 
 }  // namespace

@@ -5,5 +5,4 @@
 class Level4_Cat_HairCut : public ScreenClass<Level4_Cat_HairCut, SalonScene> {
   public:
     Level4_Cat_HairCut();
-    const char* className() const override { return "Level4_Cat_HairCut"; }
 };

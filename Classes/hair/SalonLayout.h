@@ -1,16 +1,14 @@
 #pragma once
 // What one character's salon is made of: the pictures and places that differ between the two
-// salons, the reaction frames and the neighbour scenes. What both share stands in SalonScene.cpp.
+// salons, and the reaction frames. What both share stands in SalonScene.cpp.
 #include <array>
 #include <memory>
 #include <vector>
 
+#include "app/Routes.h"
 #include "engine/Geometry.h"
-#include "engine/Scene.h"
 
 enum class SalonReaction { Normal, Happy, Sad, Blow, Weird, Count };
-
-using SalonSceneMaker = std::shared_ptr<engine::Scene> (*)();
 
 // A picture at a design point and z-order, at design scale.
 struct SalonSprite {
@@ -20,7 +18,7 @@ struct SalonSprite {
 };
 
 struct SalonLayout {
-    const char* analyticsName;
+    ScreenId screen;
     // The top items' scale x: design x times this (home, paint), plus the side growth (bath,
     // dress-up).
     float itemScaleX;
@@ -34,6 +32,4 @@ struct SalonLayout {
     std::array<std::array<const char*, 2>, size_t(SalonReaction::Count)> reactions;
     // What the oil puts on the face.
     const char* oiledFace;
-    // The character's bath and dress-up room.
-    SalonSceneMaker bath, dressUp;
 };

@@ -5,7 +5,6 @@
 #include "bridge/demoClass.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
-#include "picture/Design.h"
 #include "picture/ScreenSnapshot.h"
 
 namespace {
@@ -84,7 +83,7 @@ bool SalonScene::init() {
 
     for (const char* sound : kPreloaded)
         engine::AudioEngine::instance().preloadEffect(sound);
-    GoogleAnalytics::sendScreen(layout_.analyticsName);
+    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
     listenToTheHost();
     return true;
 }
@@ -178,7 +177,7 @@ void SalonScene::HomeAction() {
 void SalonScene::BathtubAction() {
     playClick();
     forgetHairstyle();
-    leaveAtOnce(layout_.bath);
+    leaveAtOnce(Way::Bath);
 }
 
 void SalonScene::DressupAction() {
@@ -187,7 +186,7 @@ void SalonScene::DressupAction() {
     for (int i = 0; i < kHairStrandCount; ++i)
         looks[size_t(i)] = strands.look(i, Hair_Style[size_t(i)], Hair_Color[size_t(i)]);
     saveHairstyle(looks);
-    leaveAtOnce(layout_.dressUp);
+    leaveAtOnce(Way::DressUp);
 }
 
 void SalonScene::method_paint() {
@@ -201,7 +200,7 @@ void SalonScene::method_paint() {
         kOpenDesignKey,
         [this](float) {
             paintedPicture_.finish();
-            leaveWithPageTurn(Design::scene);
+            leaveWithPageTurn(Way::Paint);
         },
         0);
 }

@@ -30,6 +30,7 @@ class SalonScene : public PlayScreen {
   public:
     explicit SalonScene(const SalonLayout& layout) : layout_(layout) {}
     bool init();
+    ScreenId screenId() const override { return layout_.screen; }
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;

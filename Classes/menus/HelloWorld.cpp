@@ -4,7 +4,6 @@
 #include "bridge/GoogleAnalytics.h"
 #include "bridge/demoClass.h"
 #include "engine/Log.h"
-#include "menus/level_sel.h"
 
 namespace {
 
@@ -25,8 +24,6 @@ constexpr float kDriftInterval = 10;
 
 constexpr const char* kMorePicture = "more.png";
 constexpr engine::Vec2 kMoreOffset{-250, -130};  // from the menu at the window centre
-
-constexpr const char* kScreenName = "Velmora_HelloWorld";
 
 }  // namespace
 
@@ -50,7 +47,7 @@ bool HelloWorld::init() {
 
     demoClass::KivPromotion_ShowHomeScreenPopup(true);
     showMore();
-    GoogleAnalytics::sendScreen(kScreenName);
+    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
 
     create_SettingPanel();
     return true;
@@ -66,7 +63,7 @@ void HelloWorld::touchesBegan(const engine::TouchSet& touches) {
 }
 
 void HelloWorld::call_play() {
-    leaveWithPageTurn(level_sel::scene);
+    leaveWithPageTurn(Way::Play);
 }
 
 void HelloWorld::call_more(engine::MenuItemImage*) {

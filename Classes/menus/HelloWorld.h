@@ -15,7 +15,7 @@ class HelloWorld : public ScreenClass<HelloWorld, MenuScreen> {
   public:
     bool init();
 
-    const char* className() const override { return "HelloWorld"; }
+    ScreenId screenId() const override { return ScreenId::MainMenu; }
     void touchesBegan(const engine::TouchSet& touches) override;
     void keyBackClicked() override;
 

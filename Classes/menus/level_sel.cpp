@@ -1,14 +1,11 @@
 #include "menus/level_sel.h"
 
 #include "app/GameState.h"
-#include "bath/GirlBath.h"
-#include "bath/ManBath.h"
 #include "bridge/GoogleAnalytics.h"
 #include "bridge/HostSelectors.h"
 #include "bridge/demoClass.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
-#include "menus/HelloWorld.h"
 
 namespace {
 
@@ -25,8 +22,6 @@ const SpriteLayout kBack{"back.png", {70, 90}, 0.8f, 1};
 constexpr float kDriftSeconds = 10;
 // Shorter than a move, so about ten run on each snow sprite at once.
 constexpr float kDriftInterval = 1;
-
-constexpr const char* kScreenName = "Velmora_level_sel";
 
 }  // namespace
 
@@ -48,7 +43,7 @@ bool level_sel::init() {
     startDrift(kDriftInterval);
 
     showMore();
-    GoogleAnalytics::sendScreen(kScreenName);
+    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
     registerChangeLabelSelector(this);
     return true;
 }
@@ -59,24 +54,24 @@ void level_sel::touchesBegan(const engine::TouchSet& touches) {
     // The snow goes on while the page turns to a bath; only going home stops its timer.
     if (santaMan_->boundingBox().containsPoint(touchPoint_)) {
         hideMore();
-        leaveWithPageTurn(Level4_Cat_Bath::scene, Timers::Keep);
+        leaveWithPageTurn(Way::SantaMan, Timers::Keep);
     }
     if (santaGirl_->boundingBox().containsPoint(touchPoint_)) {
         hideMore();
-        leaveWithPageTurn(Level3_Dog_Bath::scene, Timers::Keep);
+        leaveWithPageTurn(Way::SantaGirl, Timers::Keep);
     }
 }
 
 void level_sel::call_home() {
-    leaveWithPageTurn(HelloWorld::scene);
+    leaveWithPageTurn(Way::Home);
 }
 
 void level_sel::keyBackClicked() {
-    if (leaveAtOnce(HelloWorld::scene)) engine::log("Back Key Click");
+    if (leaveAtOnce(Way::Home)) engine::log("Back Key Click");
 }
 
 void level_sel::ChangeLabelSelector(engine::Node*, const hostmsg::Data&) {
-    leaveAtOnce(HelloWorld::scene);
+    leaveAtOnce(Way::Home);
 }
 
 void level_sel::hideMore() {

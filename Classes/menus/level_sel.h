@@ -12,7 +12,7 @@ class level_sel : public ScreenClass<level_sel, MenuScreen> {
   public:
     bool init();
 
-    const char* className() const override { return "level_sel"; }
+    ScreenId screenId() const override { return ScreenId::CharacterSelect; }
     void touchesBegan(const engine::TouchSet& touches) override;
     void keyBackClicked() override;
 

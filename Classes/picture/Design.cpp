@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kDefaultPicture = "Background_Drawing.png";
 constexpr const char* kBackPicture = "level.png";
 constexpr const char* kBackSound = "S_Object Select.m4a";
-constexpr const char* kScreenName = "GameName_Design";
 
 // The back button is laid out on a portrait grid: W / 768 across, H / 1024 up.
 constexpr float kGridWidth = 768, kGridHeight = 1024;
@@ -42,7 +41,7 @@ bool Design::init() {
     KivImage::applyScaleY(*back, py);
     reorderChild(back.get(), kBackZ);
 
-    GoogleAnalytics::sendScreen(kScreenName);
+    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
     listenToTheHost();
     return true;
 }

@@ -11,7 +11,7 @@ class Design : public ScreenClass<Design, PlayScreen> {
   public:
     bool init();
 
-    const char* className() const override { return "Design"; }
+    ScreenId screenId() const override { return ScreenId::Picture; }
     void touchesBegan(const engine::TouchSet& touches) override;
 
     std::shared_ptr<engine::Sprite> picture, back;

@@ -18,6 +18,7 @@
 #include "engine/Renderer.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
+#include "engine/WorkerPool.h"
 #include "hostmsg/HostMessages.h"
 
 namespace core {
@@ -70,6 +71,10 @@ bool setPaths(const std::string& writable, const std::string& assets) {
     files.setAssetRoot(engine::absolutePath(assets));
     engine::SettingsStore::instance().reset();
     return true;
+}
+
+void setWorkerThreads(int helpers) {
+    engine::WorkerPool::shared().setSize(helpers);
 }
 
 bool nativeInit(int width, int height) {

@@ -20,6 +20,11 @@ int onLoad(void* javaVM);
 // cannot be used.
 bool setPaths(const std::string& writable, const std::string& assets);
 
+// How many worker threads beside the game thread decode pictures, encode snapshots and write
+// files (0: everything on the game thread); by default one fewer than the cores, at most 11.
+// A host that shares the processor with more of its own calls it before nativeInit.
+void setWorkerThreads(int helpers);
+
 // The renderer's initialisation with the drawing surface in pixels. The first call creates the
 // application and launches it; later calls rebuild the rendering state after the host
 // re-created its surface, leaving the running scene as it is. False when the renderer could

@@ -1,15 +1,14 @@
 #include "app/GameApp.h"
 
 #include "app/GameState.h"
-#include "app/SettingsKeys.h"
 #include "app/SplashActivity.h"
 #include "bridge/GoogleAnalytics.h"
-#include "bridge/HostMethods.h"
+#include "bridge/SettingsKeys.h"
+#include "bridge/demoClass.h"
 #include "engine/AtomicFile.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/JniServices.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 
@@ -65,5 +64,5 @@ void GameApp::applicationWillEnterForeground() {
 }
 
 void GameApp::ShowFullScreenAd() {
-    engine::JniServices::instance().callStatic(bridge::showInterstitialAdMethod());
+    demoClass::ShowFullScreenAd();
 }

@@ -34,6 +34,6 @@ void ScaleMyView(std::string_view text) {
     const int32_t n = std::clamp(asked, kLeastViewScale, kMostViewScale);
     if (n != asked) engine::log("view scale %d clamped to %d", asked, n);
     ScalePixels = float(n);
-    demoClass::ScaleMyView_Global();
+    demoClass::ScaleMyView_Global(ScalePixels);
     engine::log("%d View Scale", n);
 }

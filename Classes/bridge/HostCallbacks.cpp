@@ -1,6 +1,6 @@
 #include "bridge/HostCallbacks.h"
 
-#include "app/SettingsKeys.h"
+#include "bridge/SettingsKeys.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/SettingsStore.h"

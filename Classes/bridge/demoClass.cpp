@@ -2,16 +2,14 @@
 
 #include <cmath>
 
-#include "app/GameApp.h"
-#include "app/GameState.h"
-#include "app/SettingsKeys.h"
 #include "bridge/HostMethods.h"
+#include "bridge/SettingsKeys.h"
+#include "bridge/SnapshotFileName.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/JniServices.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
-#include "picture/ScreenSnapshot.h"
 
 namespace {
 
@@ -38,7 +36,7 @@ void demoClass::KivPromotion_ShowHomeScreenPopup(bool home) {
 }
 
 void demoClass::ShowFullScreenAd() {
-    GameApp::ShowFullScreenAd();
+    callHost(bridge::showInterstitialAdMethod());
 }
 
 void demoClass::Open_Share_Sheet() {
@@ -51,7 +49,7 @@ void demoClass::Back_Key_Request() {
     engine::log("Back Key Click");
 }
 
-void demoClass::ScaleMyView_Global() {
+void demoClass::ScaleMyView_Global(float scalePixels) {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     // Before the first scene there is nothing to squeeze.
     if (!scene) return;
@@ -59,11 +57,11 @@ void demoClass::ScaleMyView_Global() {
     float ratio;
     if (store.getBool(kAdGravityBottomKey, false)) {
         scene->setAnchorPoint({0.5f, 1.0f});
-        ratio = float(double(ScalePixels / 100.0f) + kViewScaleMargin);
+        ratio = float(double(scalePixels / 100.0f) + kViewScaleMargin);
     } else {
-        engine::log("Scale :e %f", double(ScalePixels));
+        engine::log("Scale :e %f", double(scalePixels));
         scene->setAnchorPoint({0.5f, 0.0f});
-        ratio = float(std::fabs(-double(ScalePixels / 100.0f) - kViewScaleMargin));
+        ratio = float(std::fabs(-double(scalePixels / 100.0f) - kViewScaleMargin));
     }
     engine::log("Scale : %f", double(ratio));
     if (ratio == scene->getScaleY()) return;

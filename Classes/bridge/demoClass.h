@@ -13,6 +13,6 @@ class demoClass {
     static void Open_Share_Sheet();
     // The back key on the splash and the main menu: the host handles it.
     static void Back_Key_Request();
-    // Squeezes the running scene vertically by ScalePixels.
-    static void ScaleMyView_Global();
+    // Squeezes the running scene vertically to the percent the host asked for (ScalePixels).
+    static void ScaleMyView_Global(float scalePixels);
 };

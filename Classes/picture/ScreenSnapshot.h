@@ -4,13 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "bridge/SnapshotFileName.h"
 #include "engine/PendingSave.h"
 
 namespace engine {
 class Node;
 }
-
-inline constexpr const char* kSnapshotFileName = "Image_Save.png";
 
 // The snapshot file's full path.
 std::string snapshotPath();

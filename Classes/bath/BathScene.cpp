@@ -1,8 +1,6 @@
 #include "bath/BathScene.h"
 
 #include "app/GameState.h"
-#include "bridge/GoogleAnalytics.h"
-#include "bridge/demoClass.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
@@ -76,22 +74,21 @@ constexpr engine::Vec2 kTowelStart{210, 350}, kTissueStart{875, 250};
 
 }  // namespace
 
-bool BathScene::init() {
-    initScreen();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-
+bool BathScene::build() {
     background = addSprite(kBackground, kWindowCentre, 0);
     buildButtons();
     buildSprites();
     if (!paintLayer) return setUpFailed("paint layer");
+    return true;
+}
 
-    for (const char* sound : kPreloaded)
-        engine::AudioEngine::instance().preloadEffect(sound);
+std::span<const char* const> BathScene::preloadedSounds() const {
+    return kPreloaded;
+}
+
+void BathScene::startState() {
     clearTexture();
     Reset_All_Data();
-    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
-    listenToTheHost();
-    return true;
 }
 
 std::shared_ptr<engine::Sprite> BathScene::addSprite(const char* picture, engine::Vec2 designPoint,

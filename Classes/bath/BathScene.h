@@ -36,7 +36,6 @@ enum class BathPart {
 class BathScene : public PlayScreen {
   public:
     explicit BathScene(const BathLayout& layout) : layout_(layout) {}
-    bool init();
     ScreenId screenId() const override { return layout_.screen; }
 
     void touchesBegan(const engine::TouchSet& touches) override;
@@ -92,6 +91,11 @@ class BathScene : public PlayScreen {
     std::array<std::shared_ptr<engine::MenuItemImage>, size_t(BathTool::Count)> toolButtons;
 
   protected:
+    bool build() override;
+    std::span<const char* const> preloadedSounds() const override;
+    // The paint layer drawn afresh and the shared hair and dress-up choices reset.
+    void startState() override;
+
     // The dark overlays' z-order while a cream is painted.
     virtual int paintingDarkOverlayZ() const;
     // What a snapshot draws, in order, for the cream flags as they are now.

@@ -1,9 +1,6 @@
 #include "dressup/DressUpScene.h"
 
 #include "app/GameState.h"
-#include "bridge/GoogleAnalytics.h"
-#include "bridge/HostSelectors.h"
-#include "bridge/demoClass.h"
 #include "dressup/DressUpPlaces.h"
 #include "engine/Actions.h"
 #include "engine/TextureCache.h"
@@ -68,10 +65,7 @@ engine::EffectHandle playDressUpButtonSound() {
     return engine::AudioEngine::instance().playEffect(kButtonSound);
 }
 
-bool DressUpScene::init() {
-    initScreen();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-
+bool DressUpScene::build() {
     background = addSprite(kBackground, kWindowCentre);
     wornSprites[size_t(WornTarget::Background)] = background;
     buildTopMenu();
@@ -88,10 +82,12 @@ bool DressUpScene::init() {
         Reset_Dress();
     }
     activate(DressUpCategory::Hat);
-    engine::AudioEngine::instance().preloadEffect(kButtonSound);
-    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
-    listenToTheHost();
     return true;
+}
+
+std::span<const char* const> DressUpScene::preloadedSounds() const {
+    static constexpr const char* kPreloaded[] = {kButtonSound};
+    return kPreloaded;
 }
 
 std::shared_ptr<engine::Sprite> DressUpScene::addSprite(const std::string& picture,

@@ -27,7 +27,6 @@ engine::EffectHandle playDressUpButtonSound();
 class DressUpScene : public PlayScreen {
   public:
     explicit DressUpScene(const DressUpLayout& layout) : layout_(layout) {}
-    bool init();
     ScreenId screenId() const override { return layout_.screen; }
 
     void touchesBegan(const engine::TouchSet& touches) override;
@@ -80,6 +79,10 @@ class DressUpScene : public PlayScreen {
     // By WornTarget (the background included).
     std::array<std::shared_ptr<engine::Sprite>, 3> wornSprites;
     StrandSet strands;
+
+  protected:
+    bool build() override;
+    std::span<const char* const> preloadedSounds() const override;
 
   private:
     void buildTopMenu();

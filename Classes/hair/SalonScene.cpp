@@ -1,8 +1,6 @@
 #include "hair/SalonScene.h"
 
 #include "app/GameState.h"
-#include "bridge/GoogleAnalytics.h"
-#include "bridge/demoClass.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "picture/ScreenSnapshot.h"
@@ -52,10 +50,7 @@ engine::Vec2 swatchHome(int k) {
 
 }  // namespace
 
-bool SalonScene::init() {
-    initScreen();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-
+bool SalonScene::build() {
     background = addSprite({kBackground, kWindowCentre});
     buildMenu();
     buildAccessories();
@@ -80,12 +75,11 @@ bool SalonScene::init() {
 
     bounce(*tools[size_t(SalonTool::Comb)]);
     Tool_Flag[size_t(SalonTool::Comb)] = 1;
-
-    for (const char* sound : kPreloaded)
-        engine::AudioEngine::instance().preloadEffect(sound);
-    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
-    listenToTheHost();
     return true;
+}
+
+std::span<const char* const> SalonScene::preloadedSounds() const {
+    return kPreloaded;
 }
 
 std::shared_ptr<engine::Sprite> SalonScene::addSprite(const SalonSprite& row) {

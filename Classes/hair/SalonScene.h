@@ -29,7 +29,6 @@ constexpr int kSwatchCount = 15;
 class SalonScene : public PlayScreen {
   public:
     explicit SalonScene(const SalonLayout& layout) : layout_(layout) {}
-    bool init();
     ScreenId screenId() const override { return layout_.screen; }
 
     void touchesBegan(const engine::TouchSet& touches) override;
@@ -78,6 +77,10 @@ class SalonScene : public PlayScreen {
     std::array<std::shared_ptr<engine::Sprite>, kSwatchCount> swatches;
     std::shared_ptr<engine::Menu> menu;
     std::shared_ptr<engine::Texture> fallingStrandPicture;
+
+  protected:
+    bool build() override;
+    std::span<const char* const> preloadedSounds() const override;
 
   private:
     engine::PendingSave paintedPicture_;  // written in the background for the picture scene

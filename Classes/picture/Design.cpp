@@ -1,7 +1,5 @@
 #include "picture/Design.h"
 
-#include "bridge/GoogleAnalytics.h"
-#include "bridge/demoClass.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/TextureCache.h"
@@ -22,11 +20,7 @@ constexpr int kBackZ = 10;
 
 }  // namespace
 
-bool Design::init() {
-    demoClass::ShowFullScreenAd();
-    demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    initScreen();
-
+bool Design::build() {
     const std::string snapshot = snapshotPath();
     const bool haveSnapshot = engine::FileUtils::instance().isFileExist(snapshot);
     // Each salon's paint writes the file anew: the cache must not show an older one.
@@ -40,9 +34,6 @@ bool Design::init() {
     KivImage::applyScaleX(*back, px * kBackScaleX);
     KivImage::applyScaleY(*back, py);
     reorderChild(back.get(), kBackZ);
-
-    GoogleAnalytics::sendScreen(namesOf(screenId()).analyticsName);
-    listenToTheHost();
     return true;
 }
 

@@ -9,10 +9,14 @@
 
 class Design : public ScreenClass<Design, PlayScreen> {
   public:
-    bool init();
-
     ScreenId screenId() const override { return ScreenId::Picture; }
     void touchesBegan(const engine::TouchSet& touches) override;
 
+  protected:
+    bool build() override;
+    // Asked for before anything is drawn.
+    bool asksForFullScreenAd() const override { return true; }
+
+  public:
     std::shared_ptr<engine::Sprite> picture, back;
 };

@@ -72,10 +72,7 @@ std::string synopsis(const Verb& verb, const std::vector<OptionText>& options,
     const std::string indent(head.size(), ' ');
     std::string text, line = head;
     for (const OptionText& option : options) {
-        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "[" + a temporary.
-        std::string word = "[";
-        word += withValue(option);
-        word += option.repeats ? "]..." : "]";
+        const std::string word = "[" + withValue(option) + "]" + (option.repeats ? "..." : "");
         if (line.size() + 1 + word.size() > kLineWidth && line != head) {
             text += line + "\n";
             line = indent;

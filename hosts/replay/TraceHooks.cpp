@@ -117,10 +117,8 @@ std::shared_ptr<engine::JniTableBackend> hostTable(Trace& trace,
         if (without.count(host.name)) continue;
         table->add(host.method, [&trace, host](const std::vector<engine::JniValue>& args) {
             std::string details = host.name;
-            // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + a
-            // temporary.
             for (const engine::JniValue& arg : args)
-                details.append(" ").append(argumentText(arg));
+                details += " " + argumentText(arg);
             trace.write("host", details);
             return host.answer ? host.answer(args) : engine::JniValue{};
         });

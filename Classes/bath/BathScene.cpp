@@ -1,6 +1,6 @@
 #include "bath/BathScene.h"
 
-#include "app/GameState.h"
+#include "dressup/DressUpChoices.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
@@ -169,12 +169,7 @@ void BathScene::buildSprites() {
 
 void BathScene::Reset_All_Data() {
     resetSharedHair(space_);
-    cat_dressup_background = 1;
-    cat_dressup_dress = 0;
-    cat_dressup_sunglass = 0;
-    cat_dressup_toy = 0;
-    cat_dressup_scaf = 0;
-    cat_dressup_shoes = 0;
+    resetDressUpChoices();
 }
 
 // Navigation.

@@ -1,5 +1,6 @@
 #include "app/DesignSpace.h"
 
+#include "app/SpriteRow.h"
 #include "engine/Director.h"
 
 DesignSpace DesignSpace::fromDirector() {
@@ -14,9 +15,7 @@ DesignSpace DesignSpace::fromDirector() {
 
 std::shared_ptr<engine::Sprite> addLayoutSprite(engine::Node& parent, const DesignSpace& space,
                                                 const SpriteLayout& layout) {
-    auto sprite = engine::Sprite::create(layout.picture);
-    sprite->setPosition(space.point(layout.point));
+    auto sprite = addDesignSprite(parent, space, {layout.picture, layout.point});
     sprite->setScale(space.sx * layout.scaleX, space.sy * layout.scaleY);
-    parent.addChild(sprite);
     return sprite;
 }

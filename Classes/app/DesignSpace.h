@@ -21,13 +21,14 @@ struct DesignSpace {
     engine::Vec2 point(engine::Vec2 p) const { return point(p.x, p.y); }
 };
 
-// A sprite of a layout table: its picture, design point and the factors on the design scale.
+// A sprite of a menu's layout table: its picture, design point and the factors on the design
+// scale (a scene's rows stand at design scale: SpriteRow.h).
 struct SpriteLayout {
     const char* picture;
     engine::Vec2 point;
     float scaleX = 1, scaleY = 1;
 };
 
-// Creates the sprite, places it, scales it and adds it to `parent` at the default z-order.
+// The row's sprite as addDesignSprite makes it, at the default z-order, scaled by the factors.
 std::shared_ptr<engine::Sprite> addLayoutSprite(engine::Node& parent, const DesignSpace& space,
                                                 const SpriteLayout& layout);

@@ -102,7 +102,7 @@ void BathScene::pour(bool final) {
     ActionList tilt = makeActionList(MoveTo::create(kPourPlaceSeconds, at),
                                      RotateTo::create(kPourTiltSeconds, kPourTiltDegrees),
                                      RotateTo::create(kPourTiltSeconds, 0));
-    if (final) tilt.push_back(MoveTo::create(kBottleLeaveSeconds, kFarAway));
+    if (final) tilt.push_back(MoveTo::create(kBottleLeaveSeconds, kParked));
     bottle->runAction(Sequence::create(std::move(tilt)));
 
     const Vec2 above = at + Vec2{kDropOffset.x * space_.sx, kDropOffset.y * space_.sy};
@@ -116,7 +116,7 @@ void BathScene::pour(bool final) {
 
 void BathScene::growNoseDrop() {
     using namespace engine;
-    const Vec2 settled = point(kNoseDropPoint) - Vec2{0, kNoseSettleDrop};
+    const Vec2 settled = point(kNoseDrop.point) - Vec2{0, kNoseSettleDrop};
     noseDrop->runAction(Sequence::create(ScaleTo::create(kNoseGrowSeconds, meanScale() / 2),
                                          MoveTo::create(kNoseSettleSeconds, settled)));
 }
@@ -128,7 +128,7 @@ void BathScene::wipeNoseDrop() {
 
 void BathScene::clearNoseDrop() {
     noseDrop->setScale(0);
-    noseDrop->runAction(engine::MoveTo::create(kNoseResetSeconds, point(kNoseDropPoint)));
+    noseDrop->runAction(engine::MoveTo::create(kNoseResetSeconds, point(kNoseDrop.point)));
 }
 
 void BathScene::startReaction(BathReaction reaction) {
@@ -160,7 +160,7 @@ void BathScene::addBubbles() {
     static_assert(std::size(kBubbleLoops) == std::tuple_size_v<decltype(bubbles)>);
     for (size_t i = 0; i < bubbles.size(); ++i) {
         const BubbleLoop& loop = kBubbleLoops[i];
-        bubbles[i] = addSprite(kBubble, loop.start, kBubbleZ);
+        bubbles[i] = addDesignSprite(*this, space_, {kBubble, loop.start, kBubbleZ});
         bubbles[i]->runAction(RepeatForever::create(
             Sequence::create(MoveTo::create(loop.fallSeconds, point(loop.bottom)),
                              ScaleTo::create(loop.vanishSeconds, 0),

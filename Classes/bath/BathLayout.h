@@ -9,18 +9,13 @@
 #include <vector>
 
 #include "app/Routes.h"
+#include "app/SpriteRow.h"
 #include "engine/Geometry.h"
 
-// A design point and a z-order.
+// A design point and a z-order, for a sprite whose picture the layout names elsewhere.
 struct BathPlace {
     engine::Vec2 point;
     int z = 0;
-};
-
-// A picture at a place.
-struct BathSprite {
-    const char* picture;
-    BathPlace place;
 };
 
 // A tool button: its design point at creation and where pressing it puts it (none: it stays).
@@ -40,9 +35,9 @@ struct BathLayout {
     // overlay with cream 1's picture.
     BathPlace character;
     // Added after the character, before its first reaction, in this order.
-    std::vector<BathSprite> decorations;
+    std::vector<SpriteRow> decorations;
     BathPlace hair;
-    std::array<BathSprite, 2> darkOverlays;
+    std::array<SpriteRow, 2> darkOverlays;
     BathPlace maskOverlay;
     std::array<const char*, 2> creamMasks;
 

@@ -36,27 +36,25 @@ const ToolButton kToolButtons[] = {
 static_assert(std::size(kToolButtons) == size_t(BathTool::Count));
 
 // Both baths' sprites from the background to the water.
-constexpr const char* kBackground = "Bathrooom-Final.png";
-constexpr BathSprite kBottle{"shampoobotle_bath_ipad.png", {{}, 7}};
-constexpr BathSprite kPourDrop{"shamppoodrop_bath_ipad.png", {{50, 334}, 7}};
-constexpr BathSprite kHand{"hand_bath_ipad.png", {{}, 11}};
-constexpr BathSprite kTowel{"Hair_Cleaner_bath_ipad.png", {{}, 10}};
-constexpr const char* kNoseDrop = "Noisdrop_bath_ipad.png";
-constexpr int kNoseDropZ = 10;
-constexpr BathSprite kTissue{"tissue_move_bath_ipad.png", {{}, 10}};
-constexpr BathSprite kValve{"valv_bath_ipad.png", {{160, 481}, 5}};
-constexpr BathSprite kFoamPatches[] = {
-    {"shampoo_anim1_bath_ipad.png", {{408, 538}, 10}},
-    {"shampoo_anim2_bath_ipad.png", {{448, 613}, 10}},
-    {"shampoo_anim3_bath_ipad.png", {{505, 652}, 10}},
-    {"shampoo_anim4_bath_ipad.png", {{594, 670}, 10}},
-    {"shampoo_anim5_bath_ipad.png", {{696, 652}, 10}},
-    {"shampoo_anim6_bath_ipad.png", {{765, 570}, 10}},
-    {"shampoo_anim7_bath_ipad.png", {{816, 514}, 10}},
+constexpr SpriteRow kBackground{"Bathrooom-Final.png", kWindowCentre};
+constexpr SpriteRow kBottle{"shampoobotle_bath_ipad.png", {}, 7};
+constexpr SpriteRow kPourDrop{"shamppoodrop_bath_ipad.png", {50, 334}, 7};
+constexpr SpriteRow kHand{"hand_bath_ipad.png", {}, 11};
+constexpr SpriteRow kTowel{"Hair_Cleaner_bath_ipad.png", {}, 10};
+constexpr SpriteRow kTissue{"tissue_move_bath_ipad.png", {}, 10};
+constexpr SpriteRow kValve{"valv_bath_ipad.png", {160, 481}, 5};
+constexpr SpriteRow kFoamPatches[] = {
+    {"shampoo_anim1_bath_ipad.png", {408, 538}, 10},
+    {"shampoo_anim2_bath_ipad.png", {448, 613}, 10},
+    {"shampoo_anim3_bath_ipad.png", {505, 652}, 10},
+    {"shampoo_anim4_bath_ipad.png", {594, 670}, 10},
+    {"shampoo_anim5_bath_ipad.png", {696, 652}, 10},
+    {"shampoo_anim6_bath_ipad.png", {765, 570}, 10},
+    {"shampoo_anim7_bath_ipad.png", {816, 514}, 10},
 };
-constexpr BathSprite kWater{"Shower_Animation1_ipad.png", {{593, 450}, 10}};
-constexpr const char* kBrush = "Accesory_Color_Show.png";
-constexpr int kBrushZ = -1;  // beneath the background: only ever drawn into the paint layer
+constexpr SpriteRow kWater{"Shower_Animation1_ipad.png", {593, 450}, 10};
+// Beneath the background: only ever drawn into the paint layer.
+constexpr SpriteRow kBrush{"Accesory_Color_Show.png", {}, -1};
 constexpr engine::Vec2 kBrushParked{100000, 100000};  // points
 
 constexpr const char* kClick = "BtnpressSound.mp3";
@@ -75,7 +73,7 @@ constexpr engine::Vec2 kTowelStart{210, 350}, kTissueStart{875, 250};
 }  // namespace
 
 bool BathScene::build() {
-    background = addSprite(kBackground, kWindowCentre, 0);
+    background = addDesignSprite(*this, space_, kBackground);
     buildButtons();
     buildSprites();
     if (!paintLayer) return setUpFailed("paint layer");
@@ -89,15 +87,6 @@ std::span<const char* const> BathScene::preloadedSounds() const {
 void BathScene::startState() {
     clearTexture();
     Reset_All_Data();
-}
-
-std::shared_ptr<engine::Sprite> BathScene::addSprite(const char* picture, engine::Vec2 designPoint,
-                                                     int z) {
-    auto sprite = engine::Sprite::create(picture);
-    sprite->setPosition(point(designPoint));
-    sprite->setScale(space_.sx, space_.sy);
-    addChild(sprite, z);
-    return sprite;
 }
 
 void BathScene::buildButtons() {
@@ -120,22 +109,19 @@ void BathScene::buildButtons() {
 }
 
 void BathScene::buildSprites() {
-    auto addParked = [this](const BathSprite& row, engine::Vec2 parked) {
-        auto sprite = addSprite(row.picture, {}, row.place.z);
-        sprite->setPosition(parked);
-        return sprite;
+    auto add = [this](const SpriteRow& row) { return addDesignSprite(*this, space_, row); };
+    auto addParked = [this](const SpriteRow& row) { return addParkedSprite(*this, space_, row); };
+    auto addPlaced = [this](const char* picture, const BathPlace& place) {
+        return addDesignSprite(*this, space_, {picture, place.point, place.z});
     };
-    auto add = [this](const BathSprite& row) {
-        return addSprite(row.picture, row.place.point, row.place.z);
-    };
-    bottle = addParked(kBottle, kFarAway);
+    bottle = addParked(kBottle);
     pourDrop = add(kPourDrop);
     pourDrop->setScale(0);
-    hand = addParked(kHand, kFarAway);
-    towel = addParked(kTowel, kFarAway);
-    noseDrop = addSprite(kNoseDrop, kNoseDropPoint, kNoseDropZ);
+    hand = addParked(kHand);
+    towel = addParked(kTowel);
+    noseDrop = add(kNoseDrop);
     noseDrop->setScale(0);
-    tissue = addParked(kTissue, kFarAway);
+    tissue = addParked(kTissue);
     valve = add(kValve);
     addBubbles();
     for (size_t i = 0; i < foamPatches.size(); ++i) {
@@ -146,18 +132,16 @@ void BathScene::buildSprites() {
     water->setVisible(false);
 
     const auto& normalFrames = layout_.reactions[size_t(BathReaction::Normal)];
-    character =
-        addSprite(normalFrames.front().c_str(), layout_.character.point, layout_.character.z);
-    for (const BathSprite& row : layout_.decorations)
+    character = addPlaced(normalFrames.front().c_str(), layout_.character);
+    for (const SpriteRow& row : layout_.decorations)
         decorations.push_back(add(row));
     NormalAnimation();
-    hair = addSprite(layout_.dryHair, layout_.hair.point, layout_.hair.z);
-    brush = addParked({kBrush, {{}, kBrushZ}}, kBrushParked);
+    hair = addPlaced(layout_.dryHair, layout_.hair);
+    brush = addParkedSprite(*this, space_, kBrush, kBrushParked);
     brush->setBlendFunc({engine::gl::kZero, engine::gl::kOneMinusSrcAlpha});
     for (size_t i = 0; i < darkOverlays.size(); ++i)
         darkOverlays[i] = add(layout_.darkOverlays[i]);
-    maskOverlay =
-        addSprite(layout_.creamMasks[0], layout_.maskOverlay.point, layout_.maskOverlay.z);
+    maskOverlay = addPlaced(layout_.creamMasks[0], layout_.maskOverlay);
 
     paintLayer = engine::RenderTarget::create(int(space_.W), int(space_.H));
     if (!paintLayer) return;

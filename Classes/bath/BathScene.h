@@ -13,6 +13,7 @@
 
 #include "app/EffectHandles.h"
 #include "app/PlayScreen.h"
+#include "app/SpriteRow.h"
 #include "bath/BathLayout.h"
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
@@ -104,7 +105,6 @@ class BathScene : public PlayScreen {
   private:
     void buildButtons();
     void buildSprites();
-    std::shared_ptr<engine::Sprite> addSprite(const char* picture, engine::Vec2 designPoint, int z);
     engine::Node& node(BathPart part) const;
 
     // Steps several tools share.
@@ -142,9 +142,8 @@ class BathScene : public PlayScreen {
     bool overlaps(const engine::Node& a, const engine::Node& b) const;
 
     // Places that more than one step uses.
-    static constexpr engine::Vec2 kFarAway{10000, 10000};  // points, far outside the screen
     static constexpr engine::Vec2 kTissueAside{1524, 100};
-    static constexpr engine::Vec2 kNoseDropPoint{605, 420};
+    static constexpr SpriteRow kNoseDrop{"Noisdrop_bath_ipad.png", {605, 420}, 10};
 
     engine::Vec2 point(engine::Vec2 design) const { return space_.point(design); }
     float meanScale() const { return (space_.sx + space_.sy) / 2; }

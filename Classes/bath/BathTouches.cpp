@@ -91,7 +91,7 @@ void BathScene::moveTowel() {
         hair->setTexture(layout_.dryHair);
         Towel_Count = 0;
         Towel_Active = 0;
-        towel->setPosition(kFarAway);
+        towel->setPosition(kParked);
         clearTexture();
         if (Happy_Pending) {
             Happy_Pending = false;

@@ -11,6 +11,7 @@
 
 #include "app/GameState.h"
 #include "app/Routes.h"
+#include "app/SpriteRow.h"
 #include "engine/Geometry.h"
 #include "engine/Scene.h"
 
@@ -88,15 +89,13 @@ inline const PanelRow kBackgroundPanel{DressUpCategory::Background,
                                        {}};
 // A sprite of the figure; its X scale is widened by `widening` times the mean design scale.
 struct FigureSprite {
-    const char* picture;
-    engine::Vec2 point;
+    SpriteRow sprite;
     float widening = 0;
 };
 
 struct WornSprite {
     WornTarget target;
-    const char* picture;
-    engine::Vec2 point;
+    SpriteRow sprite;
 };
 
 struct DressUpLayout {

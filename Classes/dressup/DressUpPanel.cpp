@@ -30,7 +30,7 @@ void DressUpScene::Panel_Display(DressUpCategory category, int page) {
 void DressUpScene::HideAllPannelSprite() {
     for (auto& category : icons)
         for (auto& icon : category)
-            if (icon) icon->setPosition(kFarAway);
+            if (icon) icon->setPosition(kParked);
 }
 
 void DressUpScene::turnPage(int from, int to) {
@@ -42,8 +42,8 @@ void DressUpScene::turnPage(int from, int to) {
         Panel_Display(category, page);
     }
     // Only one arrow is on screen: "down" on page 1, "up" on page 2.
-    downArrow->setPosition(to == 1 ? point(kDownArrowPoint) : kFarAway);
-    upArrow->setPosition(to == 2 ? point(kUpArrowPoint) : kFarAway);
+    downArrow->setPosition(to == 1 ? point(kDownArrowPoint) : kParked);
+    upArrow->setPosition(to == 2 ? point(kUpArrowPoint) : kParked);
 }
 
 void DressUpScene::chooseItem() {
@@ -71,11 +71,9 @@ void DressUpScene::chooseItem() {
 void DressUpScene::chooseBand(const PanelRow& row, int icon) {
     if (icon == 0) return removeAllBands();
     const int number = icons[size_t(row.category)][size_t(icon)]->getTag();
-    auto worn = engine::Sprite::create(numberedName(row.wornPicture, number));
-    worn->setPosition(point(row.bandPoint));
+    const std::string picture = numberedName(row.wornPicture, number);
+    auto worn = addDesignSprite(*this, space_, {picture.c_str(), row.bandPoint});
     worn->setTag(kFirstBandTag + Hat_Count);
-    worn->setScale(space_.sx, space_.sy);
-    addChild(worn);
     ++Hat_Count;
 }
 

@@ -2,12 +2,12 @@
 // The places and names that more than one part of the dress-up room uses.
 #include <string>
 
+#include "app/SpriteRow.h"
 #include "engine/Geometry.h"
 
 namespace dressup {
 
-// Hidden sprites stand far outside the screen, in points; deleted bands farther still.
-constexpr engine::Vec2 kFarAway{10000, 10000};
+// Deleted bands stand farther outside the screen than hidden sprites (kParked), in points.
 constexpr engine::Vec2 kBandGone{100000, 100000};
 // The page arrows, where each shows; the icons' column.
 constexpr engine::Vec2 kDownArrowPoint{945, 130}, kUpArrowPoint{945, 634};

@@ -11,7 +11,7 @@ namespace {
 
 constexpr engine::Vec2 kWindowCentre{512, 384};  // where the engine puts a menu
 constexpr const char* kButtonSound = "DressUpBtn.mp3";
-constexpr const char* kBackground = "dress-Bg1.png";
+constexpr SpriteRow kBackground{"dress-Bg1.png", kWindowCentre};
 
 struct NavButton {
     const char* picture;
@@ -34,18 +34,18 @@ void (DressUpScene::*const kCategoryActions[])() = {
 };
 static_assert(std::size(kCategoryActions) == kCategoryCount);
 
-constexpr SpriteLayout kNextArrow{"dressup_menu_next_ipad.png", {137, 150}};
-constexpr SpriteLayout kPreviousArrow{"dressup_menu_previous_ipad.png", {47, 150}};
+constexpr SpriteRow kNextArrow{"dressup_menu_next_ipad.png", {137, 150}};
+constexpr SpriteRow kPreviousArrow{"dressup_menu_previous_ipad.png", {47, 150}};
 constexpr uint8_t kArrowLit = 255, kArrowDimmed = 100;
-constexpr SpriteLayout kPanel{"dressup_pannel_ipad.png", {948, 370}};
-constexpr const char* kDownArrow = "dressup_down_ipad.png";
-constexpr const char* kUpArrow = "dressup_up_ipad.png";
-constexpr SpriteLayout kBase{"dressup_base_ipad.png", {512, 54}};
+constexpr SpriteRow kPanel{"dressup_pannel_ipad.png", {948, 370}};
+constexpr SpriteRow kDownArrow{"dressup_down_ipad.png", kDownArrowPoint};
+constexpr SpriteRow kUpArrow{"dressup_up_ipad.png", {}};
+constexpr SpriteRow kBase{"dressup_base_ipad.png", {512, 54}};
 
 // The edit toolbar, where it shows.
 struct ToolbarPart {
     std::shared_ptr<engine::Sprite> DressUpScene::*sprite;
-    SpriteLayout shown;
+    SpriteRow shown;
 };
 const ToolbarPart kToolbar[] = {
     {&DressUpScene::toolbarPanel, {"ClipArt_uppannel.png", {575, 710}}},
@@ -66,16 +66,16 @@ engine::EffectHandle playDressUpButtonSound() {
 }
 
 bool DressUpScene::build() {
-    background = addSprite(kBackground, kWindowCentre);
+    background = addDesignSprite(*this, space_, kBackground);
     wornSprites[size_t(WornTarget::Background)] = background;
     buildTopMenu();
     buildStrip();
     buildPanel();
-    addSprite(kBase.picture, kBase.point);
+    addDesignSprite(*this, space_, kBase);
     buildFigure();
     buildToolbar();
     for (const WornSprite& row : layout_.worn)
-        wornSprites[size_t(row.target)] = addSprite(row.picture, row.point);
+        wornSprites[size_t(row.target)] = addDesignSprite(*this, space_, row.sprite);
 
     if (Level_Maintain != 0) {
         strands.Reset_Hair();
@@ -88,15 +88,6 @@ bool DressUpScene::build() {
 std::span<const char* const> DressUpScene::preloadedSounds() const {
     static constexpr const char* kPreloaded[] = {kButtonSound};
     return kPreloaded;
-}
-
-std::shared_ptr<engine::Sprite> DressUpScene::addSprite(const std::string& picture,
-                                                        engine::Vec2 designPoint) {
-    auto sprite = engine::Sprite::create(picture);
-    sprite->setPosition(point(designPoint));
-    sprite->setScale(space_.sx, space_.sy);
-    addChild(sprite);
-    return sprite;
 }
 
 void DressUpScene::buildTopMenu() {
@@ -115,7 +106,7 @@ void DressUpScene::buildTopMenu() {
 void DressUpScene::buildStrip() {
     for (size_t i = 0; i < plates.size(); ++i) {
         const StripPart& row = layout_.plates[i];
-        plates[i] = addSprite(row.picture, row.shownAt.value_or(kFarAway));
+        plates[i] = addDesignSprite(*this, space_, {row.picture, row.shownAt.value_or(kParked)});
     }
     strip = engine::Menu::create();
     for (const CategoryButton& button : layout_.categories) {
@@ -132,34 +123,33 @@ void DressUpScene::buildStrip() {
     }
     addChild(strip);
     if (!layout_.stripArrows) return;
-    nextArrow = addSprite(kNextArrow.picture, kNextArrow.point);
-    previousArrow = addSprite(kPreviousArrow.picture, kPreviousArrow.point);
+    nextArrow = addDesignSprite(*this, space_, kNextArrow);
+    previousArrow = addDesignSprite(*this, space_, kPreviousArrow);
     previousArrow->setOpacity(kArrowDimmed);
 }
 
 void DressUpScene::buildPanel() {
-    addSprite(kPanel.picture, kPanel.point);
+    addDesignSprite(*this, space_, kPanel);
     for (int i = 0; i < kIconsPerCategory; ++i)
         for (const PanelRow& row : layout_.panel) {
-            auto icon = addSprite(numberedName(row.iconPicture, i + row.firstNumber), kFarAway);
-            icon->setPosition(kFarAway);
+            const std::string picture = numberedName(row.iconPicture, i + row.firstNumber);
+            auto icon = addParkedSprite(*this, space_, {picture.c_str(), {}});
             if (row.category == DressUpCategory::Hat) icon->setTag(i);
             icons[size_t(row.category)][size_t(i)] = std::move(icon);
         }
-    downArrow = addSprite(kDownArrow, kDownArrowPoint);
-    upArrow = addSprite(kUpArrow, {});
-    upArrow->setPosition(kFarAway);
+    downArrow = addDesignSprite(*this, space_, kDownArrow);
+    upArrow = addParkedSprite(*this, space_, kUpArrow);
 }
 
 void DressUpScene::buildFigure() {
     const float meanScale = (space_.sx + space_.sy) / 2;
     for (size_t i = 0; i < layout_.figure.size(); ++i) {
         const FigureSprite& row = layout_.figure[i];
-        auto sprite = addSprite(row.picture, row.point);
+        auto sprite = addDesignSprite(*this, space_, row.sprite);
         sprite->setScaleX(space_.sx + row.widening * meanScale);
         if (i == layout_.animated) animatedFigure = sprite;
     }
-    const StrandPlacement placement{this, space_, std::nullopt};
+    const StrandPlacement placement{this, space_};
     strands.setCharacterShortHair(placement);
     strands.setCharacterHair(placement);
     NormalAnimation();
@@ -167,13 +157,13 @@ void DressUpScene::buildFigure() {
 
 void DressUpScene::buildToolbar() {
     for (const ToolbarPart& part : kToolbar)
-        this->*part.sprite = addSprite(part.shown.picture, {});
+        this->*part.sprite = addDesignSprite(*this, space_, {part.shown.picture, {}});
     hideToolbar();
 }
 
 void DressUpScene::hideToolbar() {
     for (const ToolbarPart& part : kToolbar)
-        (this->*part.sprite)->setPosition(kFarAway);
+        (this->*part.sprite)->setPosition(kParked);
 }
 
 void DressUpScene::showToolbar() {
@@ -205,7 +195,7 @@ void DressUpScene::activate(DressUpCategory category) {
     Category_Page[size_t(category)] = 1;
     HideAllPannelSprite();
     Panel_Display(category, 1);
-    upArrow->setPosition(kFarAway);
+    upArrow->setPosition(kParked);
     downArrow->setPosition(point(kDownArrowPoint));
 }
 
@@ -245,7 +235,7 @@ void DressUpScene::place(engine::Node& node, const StripMove& move) {
             node.setPosition(point(item ? move.point - kWindowCentre : move.point));
             break;
         case StripMove::Hide:
-            node.setPosition(kFarAway);
+            node.setPosition(kParked);
             break;
     }
 }

@@ -90,7 +90,6 @@ class DressUpScene : public PlayScreen {
     void buildPanel();
     void buildFigure();
     void buildToolbar();
-    std::shared_ptr<engine::Sprite> addSprite(const std::string& picture, engine::Vec2 designPoint);
     void place(engine::Node& node, const StripMove& move);
 
     void navigate(Way way);

@@ -45,11 +45,11 @@ const DressUpLayout kGirlDressUp{
                {}},
               kBackgroundPanel},
     // Her body is widened by 0.15 of the mean design scale.
-    .figure = {{"body1.png", {515, 270}, 0.15f}},
+    .figure = {{{"body1.png", {515, 270}}, 0.15f}},
     .animated = 0,
     .idleFrames = {"body1.png", "body2.png"},
-    .worn = {{WornTarget::Glasses, "lady_glass_wear0.png", {512, 333}},
-             {WornTarget::Scarf, "lady_scafe_wear0.png", {500, 100}}},
+    .worn = {{WornTarget::Glasses, {"lady_glass_wear0.png", {512, 333}}},
+             {WornTarget::Scarf, {"lady_scafe_wear0.png", {500, 100}}}},
 };
 
 }  // namespace

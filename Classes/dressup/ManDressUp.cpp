@@ -35,15 +35,15 @@ const DressUpLayout kManDressUp{
                {}},
               kBackgroundPanel},
     // The mustache's two halves lie under and over the face.
-    .figure = {{"santa_body_ipad.png", {494, 115}},
-               {"2.png", {250, 15}},
-               {"1.png", {750, 15}},
-               {"santa_Wet_Hair_mustache-_bath1_ipad.png", {510, 175}},
-               {"santa_Normal_Play_Animation1.png", {512, 332}},
-               {"santa_Wet_Hair_mustache1_bath_ipad.png", {510, 240}}},
+    .figure = {{{"santa_body_ipad.png", {494, 115}}},
+               {{"2.png", {250, 15}}},
+               {{"1.png", {750, 15}}},
+               {{"santa_Wet_Hair_mustache-_bath1_ipad.png", {510, 175}}},
+               {{"santa_Normal_Play_Animation1.png", {512, 332}}},
+               {{"santa_Wet_Hair_mustache1_bath_ipad.png", {510, 240}}}},
     .animated = 4,
     .idleFrames = {"santa_Normal_Play_Animation1.png", "santa_Normal_Play_Animation2.png"},
-    .worn = {{WornTarget::Glasses, "sunglass0_character_ipad.png", {512, 333}}},
+    .worn = {{WornTarget::Glasses, {"sunglass0_character_ipad.png", {512, 333}}}},
 };
 
 }  // namespace

@@ -31,10 +31,9 @@ constexpr ReactionRow kReactions[] = {
 };
 static_assert(std::size(kReactions) == size_t(SalonReaction::Count));
 
-constexpr engine::Vec2 kFarAway{10000, 10000};
 constexpr const char* kStarFrames[] = {"star_animation1.png", "star_animation2.png"};
 constexpr float kStarFrameSeconds = 0.1f;
-constexpr int kStarZ = 10;
+constexpr SpriteRow kStar{kStarFrames[0], {}, 10};
 
 constexpr int kFallingStrandParticles = 1;
 constexpr float kFallingStrandSeconds = 2;
@@ -87,13 +86,10 @@ void SalonScene::WeardAnimation() {
 }
 
 void SalonScene::Set_StarAnimation() {
-    star = engine::Sprite::create(kStarFrames[0]);
-    star->setPosition(kFarAway);
-    star->setScale(space_.sx, space_.sy);
+    star = addParkedSprite(*this, space_, kStar);
     star->runAction(
         engine::RepeatForever::create(engine::Animate::create(engine::Animation::withFiles(
             {std::begin(kStarFrames), std::end(kStarFrames)}, kStarFrameSeconds))));
-    addChild(star, kStarZ);
 }
 
 void SalonScene::Run_StarAnimation(float x, float y) {
@@ -101,7 +97,7 @@ void SalonScene::Run_StarAnimation(float x, float y) {
 }
 
 void SalonScene::Star_Hide() {
-    star->setPosition(kFarAway);
+    star->setPosition(kParked);
 }
 
 void SalonScene::dropFallingStrand(int i) {

@@ -6,28 +6,22 @@
 #include <vector>
 
 #include "app/Routes.h"
+#include "app/SpriteRow.h"
 #include "engine/Geometry.h"
 
 enum class SalonReaction { Normal, Happy, Sad, Blow, Weird, Count };
-
-// A picture at a design point and z-order, at design scale.
-struct SalonSprite {
-    const char* picture;
-    engine::Vec2 point;
-    int z = 0;
-};
 
 struct SalonLayout {
     ScreenId screen;
     // The top items' scale x: design x times this (home, paint), plus the side growth (bath,
     // dress-up).
     float itemScaleX;
-    SalonSprite body;
+    SpriteRow body;
     // The face starts on this picture; its scale x is design x + widening x the mean design scale.
-    SalonSprite face;
+    SpriteRow face;
     float faceWidening;
     // Added after the face, in this order.
-    std::vector<SalonSprite> decorations;
+    std::vector<SpriteRow> decorations;
     // Frame pictures, in order, of each reaction.
     std::array<std::array<const char*, 2>, size_t(SalonReaction::Count)> reactions;
     // What the oil puts on the face.

@@ -18,7 +18,7 @@ constexpr engine::Vec2 kHomeItem{52, 714}, kPaintItem{262, 714}, kBathItem{842, 
 constexpr float kSideItemGrowth = 0.15f;
 
 // The tools and swatches at their home points, in SalonTool's order and colours 1 to 15.
-constexpr SalonSprite kTools[] = {
+constexpr SpriteRow kTools[] = {
     {"comb_ipad.png", {86, 630}},    {"blowdryer_ipad.png", {71, 540}},
     {"sciccer_ipad.png", {86, 414}}, {"hairoil_ipad.png", {81, 300}},
     {"roller_ipad.png", {86, 180}},  {"stright_ipad.png", {86, 93}},
@@ -34,10 +34,10 @@ static_assert(std::size(kSwatchPictures) == kSwatchCount);
 constexpr float kSwatchColumns[] = {900, 950, 1000};
 constexpr float kSwatchRows[] = {655, 540, 425, 308, 191};
 
-constexpr engine::Vec2 kFarAway{10000, 10000};
-constexpr SalonSprite kToolProbe{"hide_dot.png", kFarAway};
-constexpr SalonSprite kDryerProbe{"hide_dot_large.png", kFarAway};
-constexpr SalonSprite kHeadArea{"Cat_Head_Crop.png", {512, 459}};
+// Parked until a touch brings them.
+constexpr SpriteRow kToolProbe{"hide_dot.png", {}};
+constexpr SpriteRow kDryerProbe{"hide_dot_large.png", {}};
+constexpr SpriteRow kHeadArea{"Cat_Head_Crop.png", {512, 459}};
 
 constexpr const char* kPreloaded[] = {
     "Normal_cat.mp3", "Happy_cat.mp3", "Sad_cat.mp3",    "Blow_cat.mp3", "Wierd_cat.mp3",
@@ -51,24 +51,24 @@ engine::Vec2 swatchHome(int k) {
 }  // namespace
 
 bool SalonScene::build() {
-    background = addSprite({kBackground, kWindowCentre});
+    background = addDesignSprite(*this, space_, {kBackground, kWindowCentre});
     buildMenu();
     buildAccessories();
-    body = addSprite(layout_.body);
-    face = addSprite(layout_.face);
+    body = addDesignSprite(*this, space_, layout_.body);
+    face = addDesignSprite(*this, space_, layout_.face);
     const float mean = (space_.sx + space_.sy) / 2;
     face->setScaleX(float(double(space_.sx) + double(layout_.faceWidening) * double(mean)));
-    for (const SalonSprite& row : layout_.decorations)
-        decorations.push_back(addSprite(row));
+    for (const SpriteRow& row : layout_.decorations)
+        decorations.push_back(addDesignSprite(*this, space_, row));
     NormalAnimation();
 
     setCharacterShortHair();
     setCharacterHair();
     if (Level_Maintain != 0) Reset_Hair();
 
-    toolProbe = addSprite(kToolProbe);
-    dryerProbe = addSprite(kDryerProbe);
-    headArea = addSprite(kHeadArea);
+    toolProbe = addParkedSprite(*this, space_, kToolProbe);
+    dryerProbe = addParkedSprite(*this, space_, kDryerProbe);
+    headArea = addDesignSprite(*this, space_, kHeadArea);
     for (auto& probe : {toolProbe, dryerProbe, headArea})
         probe->setVisible(false);
     Set_StarAnimation();
@@ -80,16 +80,6 @@ bool SalonScene::build() {
 
 std::span<const char* const> SalonScene::preloadedSounds() const {
     return kPreloaded;
-}
-
-std::shared_ptr<engine::Sprite> SalonScene::addSprite(const SalonSprite& row) {
-    auto sprite = engine::Sprite::create(row.picture);
-    // Parked sprites stand at their point as it is, far outside any window.
-    const bool parked = row.point.x == kFarAway.x && row.point.y == kFarAway.y;
-    sprite->setPosition(parked ? row.point : space_.point(row.point));
-    sprite->setScale(space_.sx, space_.sy);
-    addChild(sprite, row.z);
-    return sprite;
 }
 
 void SalonScene::buildMenu() {
@@ -119,9 +109,9 @@ void SalonScene::buildMenu() {
 
 void SalonScene::buildAccessories() {
     for (size_t t = 0; t < tools.size(); ++t)
-        tools[t] = addSprite(kTools[t]);
+        tools[t] = addDesignSprite(*this, space_, kTools[t]);
     for (int k = 0; k < kSwatchCount; ++k)
-        swatches[size_t(k)] = addSprite({kSwatchPictures[k], swatchHome(k)});
+        swatches[size_t(k)] = addDesignSprite(*this, space_, {kSwatchPictures[k], swatchHome(k)});
 }
 
 void SalonScene::SetAccessory() {

@@ -87,7 +87,6 @@ class SalonScene : public PlayScreen {
 
     void buildMenu();
     void buildAccessories();
-    std::shared_ptr<engine::Sprite> addSprite(const SalonSprite& row);
     void playClick();
     void bounce(engine::Sprite& sprite);
     void chooseTool(SalonTool tool);

@@ -1,5 +1,7 @@
 #include "hair/StrandModel.h"
 
+#include "app/SpriteRow.h"
+
 namespace {
 
 constexpr engine::Vec2 kLongStrandAnchor{0.5f, 0};  // the root is the middle of the bottom edge
@@ -14,14 +16,8 @@ int pictureIndex(int32_t colour) {
 
 std::shared_ptr<engine::Sprite> addStrand(const StrandPlacement& placement, const char* picture,
                                           int i) {
-    auto sprite = engine::Sprite::create(picture);
-    sprite->setPosition(placement.space.point(kStrandRoots[i]));
-    sprite->setScale(placement.space.sx, placement.space.sy);
-    if (placement.z)
-        placement.parent->addChild(sprite, *placement.z);
-    else
-        placement.parent->addChild(sprite);
-    return sprite;
+    return addDesignSprite(*placement.parent, placement.space,
+                           {picture, kStrandRoots[i], placement.z});
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "app/DesignSpace.h"
 #include "app/GameState.h"
@@ -45,12 +44,12 @@ struct StrandLook {
     float rotation = 0, scaleX = 1, scaleY = 1;
 };
 
-// Where a scene puts its strands: the parent node, the design space, and the z-order (none: the
-// parent's default, as the dress-up rooms add them).
+// Where a scene puts its strands: the parent node, the design space, and the z-order (the
+// dress-up rooms add them at the default, 0).
 struct StrandPlacement {
     engine::Node* parent = nullptr;
     DesignSpace space;
-    std::optional<int> z;
+    int z = 0;
 };
 
 // The strand sprites of one scene, by strand index; children of the placement's parent.

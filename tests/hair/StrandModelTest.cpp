@@ -102,7 +102,7 @@ class StrandSetTest : public testing_support::GameTest {
         GameTest::SetUp();
         launchOnSurface(256, 192);
         layer = engine::Node::make<engine::Layer>();
-        placement = {layer.get(), DesignSpace::fromDirector(), std::nullopt};
+        placement = {layer.get(), DesignSpace::fromDirector()};
         strands.setCharacterShortHair(placement);
         strands.setCharacterHair(placement);
     }

@@ -64,11 +64,11 @@ constexpr double kAimed = 0.9;
 constexpr float kWidth = engine::Director::kDesignSize.width;
 constexpr float kHeight = engine::Director::kDesignSize.height;
 
-std::discrete_distribution<size_t> kindChoice() {
+std::vector<double> kindWeights() {
     std::vector<double> weights;
     for (const auto& row : kKindWeights)
         weights.push_back(row.second);
-    return {weights.begin(), weights.end()};
+    return weights;
 }
 
 std::string at(float x, float y) {
@@ -77,7 +77,7 @@ std::string at(float x, float y) {
 
 }  // namespace
 
-MonkeyEvents::MonkeyEvents(unsigned seed) : random_(seed), chooseKind_(kindChoice()) {}
+MonkeyEvents::MonkeyEvents(unsigned seed) : random_(seed), kindWeights_(kindWeights()) {}
 
 MonkeyEvents::Point MonkeyEvents::anyPoint() {
     return {float(between(0, int(kWidth))), float(between(0, int(kHeight))), std::nullopt};
@@ -89,15 +89,14 @@ MonkeyEvents::Point MonkeyEvents::somePoint(const std::string& layer) {
     std::vector<double> weights;
     for (const HotSpot& spot : row->spots)
         weights.push_back(spot.weight);
-    const HotSpot& spot =
-        row->spots[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+    const HotSpot& spot = row->spots[random_.weighted(weights)];
     const float x = std::clamp(spot.point.x + float(between(-kAimSlack, kAimSlack)), 0.f, kWidth);
     const float y = std::clamp(spot.point.y + float(between(-kAimSlack, kAimSlack)), 0.f, kHeight);
     return {x, y, spot.name};
 }
 
 std::string MonkeyEvents::framesAfter() {
-    const double roll = std::uniform_real_distribution<double>(0, 1)(random_);
+    const double roll = random_.unit();
     const int* range = roll < kShortPause                  ? kShortFrames
                        : roll < kShortPause + kMediumPause ? kMediumFrames
                                                            : kLongFrames;
@@ -107,7 +106,7 @@ std::string MonkeyEvents::framesAfter() {
 MonkeyEvent MonkeyEvents::next(const std::string& layer) {
     MonkeyEvent event;
     std::string& s = event.script;
-    const Kind kind = kKindWeights[chooseKind_(random_)].first;
+    const Kind kind = kKindWeights[random_.weighted(kindWeights_)].first;
     switch (kind) {
         case Kind::Tap:
         case Kind::TapAnywhere: {

@@ -2,8 +2,10 @@
 // The monkey's hands: random events for the screen that shows, each as replay script lines,
 // so that a run is a script and any prefix of it replays.
 #include <optional>
-#include <random>
 #include <string>
+#include <vector>
+
+#include "monkey/SeededDraws.h"
 
 namespace monkey {
 
@@ -28,17 +30,15 @@ class MonkeyEvents {
     Point somePoint(const std::string& layer);
     Point anyPoint();
     std::string framesAfter();
-    bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
-    int between(int least, int most) {
-        return std::uniform_int_distribution<int>(least, most)(random_);
-    }
+    bool chance(double p) { return random_.chance(p); }
+    int between(int least, int most) { return random_.between(least, most); }
     template <class Table>
     const auto& pickFrom(const Table& table) {
         return table[size_t(between(0, int(std::size(table)) - 1))];
     }
 
-    std::mt19937 random_;
-    std::discrete_distribution<size_t> chooseKind_;
+    SeededDraws random_;
+    std::vector<double> kindWeights_;
 };
 
 }  // namespace monkey

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "app/CoreEntries.h"
 #include "engine/Director.h"
 #include "hostmsg/HostMessages.h"
+#include "monkey/SeededDraws.h"
 
 namespace {
 
@@ -33,14 +33,36 @@ const Vec2 kBathSpots[] = {
     {255, 392}, {761, 392}, {57, 704}, {42, 534}, {42, 334}, {982, 584}, {160, 481}, {592, 650},
 };
 
-// Which screen may follow which, by their screen reports.
+// Which screen may follow which, by their screen reports: the menus, and each character's
+// bath, salon and dress-up room (the man's are Level4_Cat_*, the girl's Level3_Dog_* and
+// santa_female), each of which leads home to character select and to the other two; the salons'
+// paint leads to the picture.
 const std::pair<const char*, const char*> kScreenSteps[] = {
     {"Velmora_HelloWorld", "Velmora_level_sel"},
     {"Velmora_level_sel", "Velmora_HelloWorld"},
     {"Velmora_level_sel", "Velmora_Level3_Dog_Bath"},
     {"Velmora_level_sel", "Velmora_Level4_Cat_Bath"},
-    {"Velmora_Level3_Dog_Bath", "Velmora_level_sel"},
     {"Velmora_Level4_Cat_Bath", "Velmora_level_sel"},
+    {"Velmora_Level4_Cat_Bath", "Velmora_Level4_Cat_HairCut"},
+    {"Velmora_Level4_Cat_Bath", "Velmora_Level4_Cat_DressUp"},
+    {"Velmora_Level4_Cat_HairCut", "Velmora_level_sel"},
+    {"Velmora_Level4_Cat_HairCut", "Velmora_Level4_Cat_Bath"},
+    {"Velmora_Level4_Cat_HairCut", "Velmora_Level4_Cat_DressUp"},
+    {"Velmora_Level4_Cat_HairCut", "GameName_Design"},
+    {"Velmora_Level4_Cat_DressUp", "Velmora_level_sel"},
+    {"Velmora_Level4_Cat_DressUp", "Velmora_Level4_Cat_Bath"},
+    {"Velmora_Level4_Cat_DressUp", "Velmora_Level4_Cat_HairCut"},
+    {"Velmora_Level3_Dog_Bath", "Velmora_level_sel"},
+    {"Velmora_Level3_Dog_Bath", "Velmora_santa_female"},
+    {"Velmora_Level3_Dog_Bath", "Velmora_Level3_Dog_DressUp"},
+    {"Velmora_santa_female", "Velmora_level_sel"},
+    {"Velmora_santa_female", "Velmora_Level3_Dog_Bath"},
+    {"Velmora_santa_female", "Velmora_Level3_Dog_DressUp"},
+    {"Velmora_santa_female", "GameName_Design"},
+    {"Velmora_Level3_Dog_DressUp", "Velmora_level_sel"},
+    {"Velmora_Level3_Dog_DressUp", "Velmora_Level3_Dog_Bath"},
+    {"Velmora_Level3_Dog_DressUp", "Velmora_santa_female"},
+    {"GameName_Design", "Velmora_level_sel"},
 };
 
 const char* const kMessages[] = {
@@ -100,8 +122,8 @@ class RandomPlay : public testing_support::GameTest,
         if (chance(0.25)) return kBathSpots[pick(std::size(kBathSpots))];
         return {float(pick(1025)), float(pick(769))};
     }
-    bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
-    size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random_); }
+    bool chance(double p) { return random_.chance(p); }
+    size_t pick(size_t n) { return random_.below(uint32_t(n)); }
 
     void step(Step s) {
         switch (s) {
@@ -149,17 +171,18 @@ class RandomPlay : public testing_support::GameTest,
         }
     }
 
-    Step someStep() { return kStepWeights[chooseStep_(random_)].first; }
+    Step someStep() { return kStepWeights[random_.weighted(stepWeights_)].first; }
 
-    static std::discrete_distribution<size_t> stepChoice() {
+    static std::vector<double> stepWeights() {
         std::vector<double> weights;
         for (const auto& [step, weight] : kStepWeights)
             weights.push_back(weight);
-        return {weights.begin(), weights.end()};
+        return weights;
     }
 
-    std::mt19937 random_{GetParam()};
-    std::discrete_distribution<size_t> chooseStep_ = stepChoice();
+    // The same walk for a seed with every C++ library and on every processor.
+    monkey::SeededDraws random_{GetParam()};
+    std::vector<double> stepWeights_ = stepWeights();
 };
 
 TEST_P(RandomPlay, NeverLosesTheGameOrItsBookkeeping) {
@@ -176,10 +199,10 @@ TEST_P(RandomPlay, NeverLosesTheGameOrItsBookkeeping) {
     EXPECT_GT(count("sendScreen Velmora_level_sel"), 1);
     EXPECT_GT(count("SaveImageAndroidJNI Image_Save.png"), 0);
 
+    // Every screen but the splash and the main menu listens for the host's message.
     const std::string screen = runningLayer();
-    const bool registers = screen == "level_sel" || screen.ends_with("_Bath");
-    EXPECT_TRUE(registers || screen == "SplashActivity" || screen == "HelloWorld") << screen;
-    EXPECT_EQ(hostmsg::registrationCount(), registers ? 1u : 0u);
+    const bool registers = screen != "SplashActivity" && screen != "HelloWorld";
+    EXPECT_EQ(hostmsg::registrationCount(), registers ? 1u : 0u) << screen;
     // The screens come in turn, each once per visit, the main menu first.
     std::vector<std::string> reports;
     for (const std::string& call : hostCalls)
@@ -189,12 +212,15 @@ TEST_P(RandomPlay, NeverLosesTheGameOrItsBookkeeping) {
     for (size_t i = 1; i < reports.size(); ++i)
         ASSERT_TRUE(mayFollow(reports[i - 1], reports[i]))
             << "report " << i << ": " << reports[i - 1] << " then " << reports[i];
-    // Each visit asks for its things once.
-    const int baths =
-        count("sendScreen Velmora_Level3_Dog_Bath") + count("sendScreen Velmora_Level4_Cat_Bath");
-    EXPECT_EQ(count("showInterstitialAd"), count("sendScreen Velmora_level_sel"));
-    EXPECT_EQ(count("mainScreenFalse"), count("sendScreen Velmora_level_sel") + baths);
-    EXPECT_EQ(count("mainScreenTrue"), count("sendScreen Velmora_HelloWorld"));
+    EXPECT_TRUE(reports.back().ends_with("_" + screen))
+        << screen << " shows after " << reports.back();
+    // Each visit asks for its things once: character select and the picture for an
+    // advertisement, every screen but the main menu for the host's home popup to go.
+    const int mainMenus = count("sendScreen Velmora_HelloWorld");
+    EXPECT_EQ(count("showInterstitialAd"),
+              count("sendScreen Velmora_level_sel") + count("sendScreen GameName_Design"));
+    EXPECT_EQ(count("mainScreenFalse"), int(reports.size()) - mainMenus);
+    EXPECT_EQ(count("mainScreenTrue"), mainMenus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Values(1u, 2u, 3u));

@@ -1,6 +1,8 @@
 #pragma once
 // A screen of N sprites that share one texture, each turning a little every frame through its
 // own per-frame callback: the scene-graph work of a busy game screen.
+#include <GLES2/gl2.h>
+
 #include <memory>
 
 #include "engine/ActionManager.h"
@@ -52,6 +54,16 @@ inline std::shared_ptr<engine::Scene> makeScene(int count,
     engine::ActionManager::instance().update(engine::Director::kFrameInterval);
     engine::Scheduler::instance().update(engine::Director::kFrameInterval);
     scene.visit(engine::Renderer::instance(), engine::Affine{});
+}
+
+// The whole frame on the game thread: its build, the batches' draw calls and the driver's work
+// behind them on this thread (the rasteriser's threads are not this thread's), until it is drawn.
+[[gnu::noinline]] inline void drawFrame(engine::Scene& scene) {
+    engine::Renderer& renderer = engine::Renderer::instance();
+    renderer.beginFrame(engine::Director::kDesignSize);
+    buildFrame(scene);
+    renderer.endFrame();
+    glFinish();
 }
 
 }  // namespace sprite_field

@@ -1,5 +1,6 @@
-// Runs the CPU part of FRAMES frames of N sprites; under callgrind with collection toggled on
-// buildFrame only, the instruction count is exact. `./dev bench` runs it for N and 2N.
+// Draws FRAMES frames of N sprites. `./dev bench` runs it under callgrind for N and 2N twice:
+// collection toggled on sprite_field::buildFrame counts the engine's own work, on
+// sprite_field::drawFrame the whole frame on the game thread, the GL driver's calls included.
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,10 +17,8 @@ int main(int argc, char** argv) {
     if (!gl) return 1;
     engine::Director::instance().initRenderer(gl->width(), gl->height(), gl->framebuffer());
     auto scene = sprite_field::makeScene(sprites, sprite_field::makeTexture());
-    for (int i = 0; i < frames; ++i) {
-        sprite_field::buildFrame(*scene);
-        engine::Renderer::instance().discardBatch();
-    }
+    for (int i = 0; i < frames; ++i)
+        sprite_field::drawFrame(*scene);
     scene->onExit();
     return 0;
 }

@@ -1,5 +1,6 @@
-// The atomic write's renames with renameat2 and, forced, without it, as where the C library
-// lacks it (Android before 11): the write still replaces whole, creates, and refuses a folder.
+// The atomic write's renames with renameat2 and, forced, without it: where the C library
+// lacks it (Android before 11), where the kernel lacks the call (ENOSYS), and on a file system
+// that cannot swap. The write still replaces whole, creates, and refuses a folder.
 #include <gtest/gtest.h>
 #include <stdio.h>  // renameat2's flags
 
@@ -22,9 +23,20 @@ using engine::Renamer;
 // No C library has a function of this name: the lookup fails as it does without renameat2.
 constexpr const char* kMissingFunction = "renameat2_missing_here";
 
-int renameWithoutRenameat2(const char* from, const char* to, unsigned flags) {
-    static const Renamer missing(kMissingFunction);
-    return missing.rename(from, to, flags);
+// renameat2 of a C library over a kernel without the call, and how often it was asked.
+int kernelWithoutTheCallAsked = 0;
+int renameat2WithoutTheCall(int, const char*, int, const char*, unsigned) {
+    ++kernelWithoutTheCallAsked;
+    errno = ENOSYS;
+    return -1;
+}
+
+// renameat2 on a file system that can neither swap nor refuse to replace.
+int renameat2WithoutFlags(int fromFolder, const char* from, int toFolder, const char* to,
+                          unsigned flags) {
+    if (flags == 0) return ::renameat(fromFolder, from, toFolder, to);
+    errno = EINVAL;
+    return -1;
 }
 
 std::string contentOf(const std::string& path) {
@@ -85,20 +97,50 @@ TEST_F(AtomicRename, WithoutRenameat2RenamesPlainly) {
     EXPECT_EQ(contentOf(second), "first");
 }
 
-class AtomicWriteWithoutRenameat2 : public ::testing::Test {
+TEST_F(AtomicRename, WhereTheKernelLacksTheCallRenamesPlainlyAndAsksItNoMore) {
+    kernelWithoutTheCallAsked = 0;
+    const Renamer renamer(renameat2WithoutTheCall);
+    ASSERT_EQ(renamer.rename(first.c_str(), second.c_str(), 0), 0);
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_EQ(contentOf(second), "first");
+    EXPECT_FALSE(renamer.hasRenameat2());
+    errno = 0;
+    EXPECT_EQ(renamer.rename(second.c_str(), first.c_str(), RENAME_EXCHANGE), -1);
+    EXPECT_EQ(errno, EINVAL) << "a swap is refused as without renameat2";
+    EXPECT_EQ(kernelWithoutTheCallAsked, 1);
+}
+
+// How renameat2 is missing: a lookup name (null: the function given instead).
+struct Without {
+    const char* name;
+    const char* lookup;
+    Renamer::Renameat2 function;
+};
+
+void PrintTo(const Without& without, std::ostream* out) {
+    *out << without.name;
+}
+
+class AtomicWriteWithoutRenameat2 : public ::testing::TestWithParam<Without> {
   protected:
     engine::WriteResult write(const std::string& bytes) {
         engine::FileCalls calls = engine::systemFileCalls();
-        calls.rename = renameWithoutRenameat2;
-        engine::ScopedFileCalls forced(calls);
+        forced = &renamer;
+        calls.rename = [](const char* from, const char* to, unsigned flags) {
+            return forced->rename(from, to, flags);
+        };
+        engine::ScopedFileCalls scoped(calls);
         return engine::writeFileAtomically(target, bytes);
     }
 
+    static inline const Renamer* forced = nullptr;
+    const Renamer renamer =
+        GetParam().lookup ? Renamer(GetParam().lookup) : Renamer(GetParam().function);
     std::string folder = testing_support::makeTempDir("atomic-no-renameat2");
     std::string target = folder + "target.bin";
 };
 
-TEST_F(AtomicWriteWithoutRenameat2, ReplacesAnOldFileWhole) {
+TEST_P(AtomicWriteWithoutRenameat2, ReplacesAnOldFileWhole) {
     put(target, "old content");
     const engine::WriteResult result = write("new content");
     EXPECT_TRUE(result.ok) << result.error;
@@ -106,14 +148,14 @@ TEST_F(AtomicWriteWithoutRenameat2, ReplacesAnOldFileWhole) {
     EXPECT_EQ(entriesIn(folder), 1u) << "no temporary file is left";
 }
 
-TEST_F(AtomicWriteWithoutRenameat2, CreatesANewFile) {
+TEST_P(AtomicWriteWithoutRenameat2, CreatesANewFile) {
     const engine::WriteResult result = write("new content");
     EXPECT_TRUE(result.ok) << result.error;
     EXPECT_EQ(contentOf(target), "new content");
     EXPECT_EQ(entriesIn(folder), 1u);
 }
 
-TEST_F(AtomicWriteWithoutRenameat2, RefusesAFolderInTheTargetsPlace) {
+TEST_P(AtomicWriteWithoutRenameat2, RefusesAFolderInTheTargetsPlace) {
     fs::create_directories(target + "/kept");
     const engine::WriteResult result = write("new content");
     EXPECT_FALSE(result.ok);
@@ -121,5 +163,12 @@ TEST_F(AtomicWriteWithoutRenameat2, RefusesAFolderInTheTargetsPlace) {
     EXPECT_TRUE(fs::is_directory(target + "/kept"));
     EXPECT_EQ(entriesIn(folder), 1u) << "the temporary file is removed";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Renames, AtomicWriteWithoutRenameat2,
+    ::testing::Values(Without{"NotInTheCLibrary", kMissingFunction, nullptr},
+                      Without{"NotInTheKernel", nullptr, renameat2WithoutTheCall},
+                      Without{"NoFlagsOnTheFileSystem", nullptr, renameat2WithoutFlags}),
+    [](const ::testing::TestParamInfo<Without>& each) { return std::string(each.param.name); });
 
 }  // namespace

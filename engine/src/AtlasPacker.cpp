@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "TightPacking.h"
+
 namespace engine {
 namespace {
 
@@ -72,6 +74,31 @@ class Skyline {
 
 }  // namespace
 
+namespace {
+
+// Each page's pictures laid again as tightly as they go, where that fits the page.
+void tighten(AtlasLayout& layout, const std::vector<PictureSize>& pictures, int pageEdge,
+             int padding) {
+    for (size_t page = 0; page < layout.pages.size(); ++page) {
+        std::vector<size_t> members;
+        std::vector<PictureSize> boxes;
+        for (size_t i = 0; i < pictures.size(); ++i)
+            if (layout.slots[i].page == int(page)) {
+                members.push_back(i);
+                boxes.push_back(
+                    {pictures[i].width + 2 * padding, pictures[i].height + 2 * padding});
+            }
+        const std::optional<TightLayout> tight = packTightly(boxes, pageEdge);
+        if (!tight) continue;
+        layout.pages[page] = tight->page;
+        for (size_t m = 0; m < members.size(); ++m)
+            layout.slots[members[m]] = {int(page), tight->places[m].x + padding,
+                                        tight->places[m].y + padding};
+    }
+}
+
+}  // namespace
+
 AtlasLayout packAtlas(const std::vector<PictureSize>& pictures, int pageEdge, int padding) {
     AtlasLayout layout;
     std::optional<Skyline> page;
@@ -92,6 +119,7 @@ AtlasLayout packAtlas(const std::vector<PictureSize>& pictures, int pageEdge, in
         layout.slots.push_back(slot);
     }
     if (page) layout.pages.push_back(page->used());
+    tighten(layout, pictures, pageEdge, padding);
     return layout;
 }
 

@@ -40,6 +40,11 @@ void forgetDeadPages() {
     std::erase_if(livePages(), [](const LivePage& p) { return p.texture.expired(); });
 }
 
+// Nothing shows a picture that was let go: its place is free, and a rebuild skips it.
+void forgetReleasedMembers(AtlasPageRecipe& recipe) {
+    std::erase_if(recipe.members, [](const AtlasMember& m) { return m.region.expired(); });
+}
+
 const uint8_t* pixel(const Image& image, int x, int y) {
     return &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * kChannels];
 }
@@ -116,6 +121,7 @@ std::set<size_t> placeAsDecoded(
 
 void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe recipe) {
     forgetDeadPages();
+    recipe.laidOut = recipe.members.size();
     livePages().push_back({page, std::move(recipe)});
 }
 
@@ -131,12 +137,37 @@ void leaveAtlasPage(const Texture& page, const std::string& path, int x, int y) 
     }
 }
 
+std::vector<HeldAtlasPage> heldAtlasPages() {
+    forgetDeadPages();
+    std::vector<HeldAtlasPage> held;
+    for (LivePage& live : livePages()) {
+        forgetReleasedMembers(live.recipe);
+        held.push_back({live.texture.lock(), &live.recipe});
+    }
+    return held;
+}
+
+bool isAtlasPage(const Texture& texture) {
+    return livePage(texture) != nullptr;
+}
+
+size_t heldAtlasPictureBytes() {
+    std::set<const Texture*> counted;
+    size_t bytes = 0;
+    for (const HeldAtlasPage& held : heldAtlasPages())
+        for (const AtlasMember& m : held.recipe->members)
+            if (counted.insert(m.region.lock().get()).second)
+                bytes += size_t(m.size.width) * size_t(m.size.height) * kChannels;
+    return bytes;
+}
+
 void rebuildAtlasPages(DecodePool& pool) {
     forgetDeadPages();
     // Every page's decodes queued first, so that the pool works on all of them at once.
     std::vector<PagePlacement> placements;
     std::vector<std::shared_ptr<Texture>> held;
-    for (const LivePage& live : livePages()) {
+    for (LivePage& live : livePages()) {
+        forgetReleasedMembers(live.recipe);
         std::shared_ptr<Texture>& page = held.emplace_back(live.texture.lock());
         page->allocate(live.recipe.size.width, live.recipe.size.height);
         for (const AtlasMember& member : live.recipe.members)

@@ -24,11 +24,14 @@ struct AtlasMember {
     std::string path;  // the file it is decoded from
     int x = 0, y = 0;  // its top-left pixel on the page
     PictureSize size;
+    std::weak_ptr<Texture> region;  // the picture as handed out; gone once let go
 };
 
 struct AtlasPageRecipe {
     PictureSize size;
     std::vector<AtlasMember> members;
+    // How many members were held when the page was last laid out (see AtlasCompaction).
+    size_t laidOut = 0;
 };
 
 // Whether the decode gave the picture its header promised: a decode that failed, or gave
@@ -59,8 +62,17 @@ void rememberAtlasPage(const std::shared_ptr<Texture>& page, AtlasPageRecipe rec
 bool isAtlasMember(const Texture& page, const std::string& path, int x, int y);
 // The picture moved to another page: a rebuild no longer decodes it into this one.
 void leaveAtlasPage(const Texture& page, const std::string& path, int x, int y);
+// The live pages, each with its recipe, which forgets the pictures that were let go.
+struct HeldAtlasPage {
+    std::shared_ptr<Texture> page;
+    AtlasPageRecipe* recipe;
+};
+std::vector<HeldAtlasPage> heldAtlasPages();
+bool isAtlasPage(const Texture& texture);
+// The pixels of the pictures held on the live pages, each once.
+size_t heldAtlasPictureBytes();
 // After a context loss: every live page decoded again from its files on the pool and uploaded
-// into a new name, each picture in its old place.
+// into a new name, each held picture in its old place.
 void rebuildAtlasPages(DecodePool& pool);
 
 }  // namespace engine

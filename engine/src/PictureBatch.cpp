@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "AtlasCompaction.h"
 #include "AtlasPacker.h"
 #include "AtlasPages.h"
 #include "PictureReports.h"
@@ -45,6 +46,15 @@ void PictureBatch::showPlaceholder(Texture& texture) {
 
 void PictureBatch::commit(bool forFrame) {
     retired_.clear();
+    commitWaiting(forFrame);
+    if (!forFrame) return;
+    // Before a frame no quad is queued yet: the pages that pictures left can go at once, and
+    // those that lost many are laid out again.
+    retired_.clear();
+    compactAtlasPages(pool_);
+}
+
+void PictureBatch::commitWaiting(bool forFrame) {
     // Taken first: what the commit does may ask for GL names again.
     std::vector<Waiting> batch = std::move(waiting_);
     waiting_.clear();
@@ -116,7 +126,7 @@ void PictureBatch::place(std::vector<Entry>& entries,
     for (Entry& entry : entries) {
         if (!entry.hasSlot()) continue;
         PagePlacement placement{pages[size_t(entry.slot.page)].get(),
-                                {entry.path, entry.slot.x, entry.slot.y, entry.size},
+                                {entry.path, entry.slot.x, entry.slot.y, entry.size, entry.texture},
                                 entry.job};
         if (entry.moving) {
             placement.from = entry.texture->page().get();
@@ -145,7 +155,7 @@ void PictureBatch::settle(const std::vector<Entry>& entries,
     for (const Entry& entry : entries) {
         if (!entry.onPage) continue;
         recipes[size_t(entry.slot.page)].members.push_back(
-            {entry.path, entry.slot.x, entry.slot.y, entry.size});
+            {entry.path, entry.slot.x, entry.slot.y, entry.size, entry.texture});
         if (entry.moving) leaveOldPage(*entry.texture);
     }
     for (size_t p = 0; p < pages.size(); ++p)

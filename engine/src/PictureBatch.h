@@ -57,6 +57,7 @@ class PictureBatch {
         bool hasSlot() const { return slot.page != AtlasSlot::kOwnTexture; }
     };
     // The commit's steps, in order.
+    void commitWaiting(bool forFrame);
     void takeSceneAlong(std::vector<Waiting>& batch) const;
     static std::vector<Entry> gather(std::vector<Waiting>& batch);
     static std::vector<std::shared_ptr<Texture>> pack(std::vector<Entry>& entries);
@@ -80,7 +81,7 @@ class PictureBatch {
     std::vector<std::weak_ptr<Texture>> scenePictures_;
     bool sceneChanged_ = false;  // since the last commit
     // Pages that moved regions left, kept to the next commit: quads queued this frame may
-    // still name them.
+    // still name them (none are before a frame).
     std::vector<std::shared_ptr<Texture>> retired_;
 };
 

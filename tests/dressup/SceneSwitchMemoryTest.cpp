@@ -1,7 +1,8 @@
 // The whole game walked over and over, both characters, by the whole-game scripts under the
 // replay runner: after the last round the process holds no more resident memory and no more GL
 // textures than after its first rounds (at most 1.05 times), so leaving a scene gives back what
-// it took.
+// it took; and the GL textures hold little more than the pictures held at that moment (at most
+// 1.15 times their bytes), so atlas pages give back the space of pictures gone.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,6 +29,7 @@ using replay::ScriptCommand;
 // A tiny surface: the run is about what scenes keep, and pixels cost time.
 constexpr int kSurfaceWidth = 64, kSurfaceHeight = 48;
 constexpr double kAllowedGrowth = 1.05;
+constexpr double kAllowedOverHeld = 1.15;
 // Scene switches walked in the test; SANTA_SCENE_SWITCHES asks for more (./dev switches runs
 // 1000).
 constexpr long kTestSwitches = 150;
@@ -76,10 +78,17 @@ replay::ReplayOptions tinySurface() {
     return options;
 }
 
+double overHeld(const engine::TextureMemory& textures) {
+    return double(textures.bytes) / double(textures.heldBytes);
+}
+
 void printMemory(const std::string& when, long resident, const engine::TextureMemory& textures) {
     std::printf("%smemory %s: resident %ld KiB, GL textures %zu KiB (%zu textures)\n",
                 kReportMarker, when.c_str(), resident / kKiB, textures.bytes / kKiB,
                 textures.textures);
+    std::printf("%stextures %s: GL %zu KiB against held pictures %zu KiB (%.3f times)\n",
+                kReportMarker, when.c_str(), textures.bytes / kKiB, textures.heldBytes / kKiB,
+                overHeld(textures));
 }
 
 // The scripts played by the replay runner, as the replay host plays them; every frame that shows
@@ -144,8 +153,10 @@ TEST_F(SceneSwitches, ResidentMemoryAndTexturesStayFlatOverHundredsOfSwitches) {
     const long opening = switches;
     round();
     const long perRound = switches - opening;
+    const engine::TextureMemory firstRound = engine::textureMemory();
     printMemory("after round 1 (" + std::to_string(switches) + " switches)",
-                testing_support::residentBytes(), engine::textureMemory());
+                testing_support::residentBytes(), firstRound);
+    EXPECT_LE(overHeld(firstRound), kAllowedOverHeld);
     // A second round before the baseline: the driver's and the allocator's pools reach their
     // working size.
     round();
@@ -169,6 +180,7 @@ TEST_F(SceneSwitches, ResidentMemoryAndTexturesStayFlatOverHundredsOfSwitches) {
     EXPECT_LE(double(resident), allowed * double(residentSettled));
     EXPECT_LE(double(textures.textures), kAllowedGrowth * double(texturesSettled.textures));
     EXPECT_LE(double(textures.bytes), kAllowedGrowth * double(texturesSettled.bytes));
+    EXPECT_LE(overHeld(textures), kAllowedOverHeld);
 }
 
 TEST_F(SceneSwitches, EveryPurgeOnTheWayLeavesNoTextureThatNothingUses) {

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "AtlasPacker.h"
+#include "TightPacking.h"
 
 namespace {
 
@@ -123,6 +124,24 @@ TEST(AtlasPacker, StartsEachNewPageAtItsTopLeftCornerInsideTheBorder) {
         EXPECT_EQ(layout.slots[page].x, padding);
         EXPECT_EQ(layout.slots[page].y, padding);
     }
+}
+
+TEST(AtlasPacker, StacksTwoScreensAndAWideStripInOneColumnInsteadOfSpreadingThem) {
+    // In load order, a skyline put the strip beside the first screen and the second screen
+    // under both, wasting a third of the page.
+    const AtlasLayout layout = engine::packAtlas({{1024, 768}, {1100, 40}, {1024, 768}}, 2048, 1);
+    ASSERT_EQ(layout.pages.size(), 1u);
+    EXPECT_EQ(layout.pages[0].width, 1102);
+    EXPECT_EQ(layout.pages[0].height, 770 + 42 + 770);
+}
+
+TEST(TightPacking, RefusesBoxesThatDoNotFitOnePage) {
+    EXPECT_FALSE(engine::packTightly({{10, 10}, {10, 10}}, 15));
+    EXPECT_FALSE(engine::packTightly({{16, 1}}, 15));
+    const auto fits = engine::packTightly({{15, 5}, {5, 10}, {10, 10}}, 15);
+    ASSERT_TRUE(fits) << "exactly the page";
+    EXPECT_EQ(fits->page.width, 15);
+    EXPECT_EQ(fits->page.height, 15);
 }
 
 TEST(AtlasPacker, TrimsAPageToThePicturesOnIt) {

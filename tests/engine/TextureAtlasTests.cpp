@@ -1,11 +1,13 @@
 // Pictures from the texture cache wait as pending textures of their header's size and are
 // committed together onto atlas pages: on the first frame or the first use of a GL name or
 // texture coordinates; they draw exactly as textures of their own would; pages come back after
-// a context loss and go when no picture of theirs is held.
+// a context loss, go when no picture of theirs is held and are laid out again, smaller, when
+// they lost most of their pictures.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "AtlasCompaction.h"
 #include "AtlasPages.h"
 #include "EngineFixture.h"
 #include "LogCapture.h"
@@ -393,6 +395,90 @@ TEST_F(TextureAtlas, APictureTooBigForAPageGetsATextureOfItsOwn) {
     EXPECT_FALSE(texture->isRegion());
     EXPECT_NE(texture->glName(), small->glName());
     EXPECT_EQ(engine::textureMemory().textures, before.textures + 2) << "itself and a page";
+}
+
+// A page of a big picture and two small ones, whose big one is let go.
+class TextureAtlasCompaction : public TextureAtlas {
+  protected:
+    void SetUp() override {
+        TextureAtlas::SetUp();
+        ASSERT_TRUE(engine::savePng(big, folder + "big.png", true).ok);
+        ASSERT_TRUE(engine::savePng(small, folder + "small.png", true).ok);
+        baseline = engine::textureMemory();
+        layer = std::make_shared<engine::Layer>();
+        for (const char* name : {"big.png", "first.png", "second.png", "small.png"})
+            sprites.push_back(placed(cache.addImage(name), 0, 0, 1, false));
+        sprites[1]->setPosition(100, 100);
+        sprites[2]->setPosition(400, 300);
+        sprites[2]->setFlipX(true);
+        sprites[3]->setPosition(700, 500);
+        for (const auto& sprite : sprites)
+            layer->addChild(sprite);
+        runLayer(layer);
+        page = cache.addImage("first.png")->page();
+        laidOut = engine::textureMemory();
+    }
+    // Drawn as the two small pictures and the smallest would be from textures of their own.
+    engine::Image drawnAlone() {
+        auto alone = std::make_shared<engine::Layer>();
+        alone->addChild(placed(engine::Texture::fromImage(first, "first"), 100, 100, 1, false));
+        alone->addChild(placed(engine::Texture::fromImage(second, "second"), 400, 300, 1, true));
+        alone->addChild(placed(engine::Texture::fromImage(small, "small"), 700, 500, 1, false));
+        runLayer(alone);
+        return drawAndRead();
+    }
+    void letGo(size_t sprite) {
+        layer->removeChild(sprites[sprite].get());
+        sprites[sprite].reset();
+        cache.removeUnusedTextures();
+    }
+    static size_t bytesOf(const engine::Image& image) {
+        return size_t(image.width) * size_t(image.height) * kBytesPerPixel;
+    }
+
+    const engine::Image big = patterned(120, 90, 6), small = patterned(5, 4, 7);
+    engine::TextureMemory baseline, laidOut;
+    std::shared_ptr<engine::Layer> layer;
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    std::weak_ptr<engine::Texture> page;
+};
+
+TEST_F(TextureAtlasCompaction, HeldBytesCountEachHeldPictureOnceAndNotThePageAroundIt) {
+    const size_t pictures = bytesOf(big) + bytesOf(first) + bytesOf(second) + bytesOf(small);
+    EXPECT_EQ(laidOut.heldBytes - baseline.heldBytes, pictures);
+    EXPECT_GT(laidOut.bytes - baseline.bytes, pictures) << "borders and room between them";
+    auto again = cache.addImage("first.png");
+    EXPECT_EQ(engine::textureMemory().heldBytes, laidOut.heldBytes) << "asked for again";
+}
+
+TEST_F(TextureAtlasCompaction, APageThatLostMostOfItIsLaidOutAgainSmallerAndLooksTheSame) {
+    letGo(0);
+    EXPECT_EQ(engine::textureMemory().heldBytes, laidOut.heldBytes - bytesOf(big))
+        << "a picture let go is no longer held";
+    const engine::Image shown = drawAndRead();
+    EXPECT_TRUE(page.expired()) << "the old page went";
+    const engine::TextureMemory compacted = engine::textureMemory();
+    EXPECT_EQ(compacted.textures, laidOut.textures);
+    EXPECT_LE(double(compacted.bytes - baseline.bytes),
+              engine::kCompactedPageShare * double(laidOut.bytes - baseline.bytes));
+    auto a = cache.addImage("first.png");
+    EXPECT_TRUE(engine::isAtlasMember(*a->page(), a->filePath(), a->pageX(), a->pageY()));
+    EXPECT_EQ(a->glName(), cache.addImage("second.png")->glName()) << "still one page";
+
+    // The same after a context loss: the new page is made again from the held pictures.
+    recreateContext();
+    EXPECT_EQ(drawAndRead().rgba, shown.rgba);
+    EXPECT_EQ(engine::textureMemory().bytes, compacted.bytes);
+    EXPECT_EQ(drawnAlone().rgba, shown.rgba);
+}
+
+TEST_F(TextureAtlasCompaction, APageThatWouldSaveLittleStaysAsItIs) {
+    letGo(3);
+    drawAndRead();
+    EXPECT_FALSE(page.expired());
+    EXPECT_EQ(cache.addImage("first.png")->page(), page.lock());
+    EXPECT_EQ(engine::textureMemory().bytes, laidOut.bytes);
+    EXPECT_EQ(engine::textureMemory().heldBytes, laidOut.heldBytes - bytesOf(small));
 }
 
 }  // namespace

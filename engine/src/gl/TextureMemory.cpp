@@ -1,5 +1,6 @@
 #include "engine/TextureMemory.h"
 
+#include "AtlasPages.h"
 #include "engine/Texture.h"
 #include "gl/LiveTextures.h"
 
@@ -15,8 +16,11 @@ TextureMemory textureMemory() {
     TextureMemory memory;
     for (const Texture* t : liveTextures()) {
         ++memory.textures;
-        memory.bytes += size_t(t->width()) * size_t(t->height()) * kBytesPerPixel;
+        const size_t bytes = size_t(t->width()) * size_t(t->height()) * kBytesPerPixel;
+        memory.bytes += bytes;
+        if (!isAtlasPage(*t)) memory.heldBytes += bytes;
     }
+    memory.heldBytes += heldAtlasPictureBytes();
     return memory;
 }
 

@@ -61,22 +61,22 @@ constexpr float kWaterFrameSeconds = 0.1f;
 void BathScene::showerToggle() {
     auto& audio = engine::AudioEngine::instance();
     audio.stopAllEffects();
-    if (Shower_On == 0) {
+    if (!Shower_On) {
         Shower_Sound = audio.playEffect(kShowerSound, true);
         valve->runAction(engine::RotateBy::create(kValveTurnSeconds, kValveTurnDegrees));
-        Shower_On = 1;
+        Shower_On = true;
         water->setVisible(true);
         hair->setTexture(layout_.wetHair);
     } else {
         valve->runAction(engine::RotateBy::create(kValveTurnSeconds, -kValveTurnDegrees));
-        Shower_On = 0;
+        Shower_On = false;
         water->setVisible(false);
         clearFoam();
         character->stopAllActions();
         SadAnimation();
     }
-    if (Cream1_Applied == 1) Cream1_Washed = 1;
-    if (Cream2_Applied == 1) Cream2_Washed = 1;
+    if (Cream1_Applied) Cream1_Washed = true;
+    if (Cream2_Applied) Cream2_Washed = true;
     character->setTexture(layout_.calmFace);
     clearTexture();
 }
@@ -84,10 +84,10 @@ void BathScene::showerToggle() {
 // Another tool turns the shower off without a reaction, and wipes the foam.
 void BathScene::showerOffQuietly() {
     clearFoam();
-    if (Shower_On != 1) return;
+    if (!Shower_On) return;
     engine::AudioEngine::instance().stopAllEffects();
     valve->runAction(engine::RotateBy::create(kValveTurnSeconds, -kValveTurnDegrees));
-    Shower_On = 0;
+    Shower_On = false;
     water->setVisible(false);
 }
 

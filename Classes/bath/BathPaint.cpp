@@ -23,10 +23,10 @@ int BathScene::paintingDarkOverlayZ() const {
 
 std::vector<BathPart> BathScene::snapshotParts() const {
     std::vector<BathPart> parts{BathPart::Background, BathPart::Character};
-    if (Cream1_Applied != 1) parts.push_back(BathPart::DarkOverlay1);
-    if (Cream2_Applied != 1) parts.push_back(BathPart::DarkOverlay2);
+    if (!Cream1_Applied) parts.push_back(BathPart::DarkOverlay1);
+    if (!Cream2_Applied) parts.push_back(BathPart::DarkOverlay2);
     // Both creams painted: the character stands in for the overlays, drawn a second time.
-    if (Cream1_Applied == 1 && Cream2_Applied == 1) parts.push_back(BathPart::Character);
+    if (Cream1_Applied && Cream2_Applied) parts.push_back(BathPart::Character);
     parts.push_back(BathPart::Hair);
     return parts;
 }
@@ -63,8 +63,8 @@ void BathScene::drawTexture() {
         reorderChild(overlay.get(), paintingDarkOverlayZ());
     reorderChild(paintLayer.get(), kPaintLayerZ);
     reorderChild(hair.get(), kPaintHairZ);
-    if (Cream_Type == 1) Cream1_Applied = 1;
-    if (Cream_Type == 2) Cream2_Applied = 1;
+    if (Cream_Type == CreamType::Cream1) Cream1_Applied = true;
+    if (Cream_Type == CreamType::Cream2) Cream2_Applied = true;
     paintLayer->begin();
     paintLayer->drawNode(*brush, engine::ColorMask::alphaOnly());
     paintLayer->end();

@@ -200,8 +200,7 @@ void BathScene::Menu_Position() {
     reorderChild(character.get(), kCharacterToolZ);
     reorderChild(hair.get(), kCharacterToolZ);
     reorderChild(maskOverlay.get(), kMaskToolZ);
-    const bool gone[2] = {Cream1_Applied == 1 && Cream1_Washed == 1,
-                          Cream2_Applied == 1 && Cream2_Washed == 1};
+    const bool gone[2] = {Cream1_Applied && Cream1_Washed, Cream2_Applied && Cream2_Washed};
     for (size_t i = 0; i < darkOverlays.size(); ++i) {
         if (gone[i])
             darkOverlays[i]->runAction(engine::FadeTo::create(kDarkFadeSeconds, 0));
@@ -226,11 +225,11 @@ void BathScene::parkHand() {
 
 // What every tool button clears before it sets its own flags.
 void BathScene::clearToolFlags() {
-    Shampoo_State = 0;
-    Towel_Active = 0;
-    Hand_Active = 0;
+    Shampoo_State = ShampooState::Unused;
+    Towel_Active = false;
+    Hand_Active = false;
     parkHand();
-    Tissue_Active = 0;
+    Tissue_Active = false;
     Draw_Enabled = false;
 }
 
@@ -248,8 +247,8 @@ void BathScene::Shower_Action() {
 
 void BathScene::Shampoo_Action() {
     chooseTool(BathTool::Shampoo);
-    Shampoo_State = 1;
-    Cream1_Applied = Cream2_Applied = 0;
+    Shampoo_State = ShampooState::WaitsForDrag;
+    Cream1_Applied = Cream2_Applied = false;
     showerOffQuietly();
     bottle->setPosition(point(kBottleStart));
     bottle->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kBottleStart)));
@@ -259,18 +258,18 @@ void BathScene::Shampoo_Action() {
 
 void BathScene::Towel_Action() {
     chooseTool(BathTool::Towel);
-    Towel_Active = 1;
-    Cream1_Applied = Cream2_Applied = 0;
+    Towel_Active = true;
+    Cream1_Applied = Cream2_Applied = false;
     Happy_Pending = true;
     showerOffQuietly();
     towel->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kTowelStart)));
 }
 
-void BathScene::chooseCream(int32_t type) {
+void BathScene::chooseCream(CreamType type) {
     Draw_Enabled = true;
     Cream_Type = type;
     showerOffQuietly();
-    maskOverlay->setTexture(layout_.creamMasks[size_t(type - 1)]);
+    maskOverlay->setTexture(layout_.creamMasks[size_t(type) - size_t(CreamType::Cream1)]);
     hair->setTexture(layout_.dryHair);
     clearTexture();
     character->stopAllActions();
@@ -278,18 +277,18 @@ void BathScene::chooseCream(int32_t type) {
 
 void BathScene::Cream1_Action() {
     chooseTool(BathTool::Cream1);
-    chooseCream(1);
+    chooseCream(CreamType::Cream1);
 }
 
 void BathScene::Cream2_Action() {
     chooseTool(BathTool::Cream2);
-    chooseCream(2);
+    chooseCream(CreamType::Cream2);
 }
 
 void BathScene::Tissue_Action() {
     chooseTool(BathTool::Tissue);
-    Tissue_Active = 1;
-    Cream1_Applied = Cream2_Applied = 0;
+    Tissue_Active = true;
+    Cream1_Applied = Cream2_Applied = false;
     showerOffQuietly();
     tissue->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kTissueStart)));
     growNoseDrop();

@@ -21,6 +21,11 @@
 #include "engine/Sprite.h"
 #include "hostmsg/HostMessages.h"
 
+// The shampoo bottle's state (Shampoo_State).
+enum class ShampooState { Unused, WaitsForDrag, Follows, PourArmed };
+// The cream the finger paints (Cream_Type).
+enum class CreamType { None, Cream1, Cream2 };
+
 // The nodes a snapshot can draw.
 enum class BathPart {
     Background,
@@ -65,17 +70,17 @@ class BathScene : public PlayScreen {
 
     // The state, by the game's names (the touch point is the screen's touchPoint_).
     engine::Vec2 Prev_Point, Cur_Point;
-    int32_t Shampoo_State = 0;  // 0 unused, 1 waits for a drag, 2 follows, 3 pour armed
+    ShampooState Shampoo_State = ShampooState::Unused;
     int32_t Pour_Count = 1;
-    int32_t Hand_Active = 0;
-    int32_t Towel_Active = 0;
+    bool Hand_Active = false;
+    bool Towel_Active = false;
     int32_t Towel_Count = 0;
-    int32_t Tissue_Active = 0;
+    bool Tissue_Active = false;
     bool Draw_Enabled = false;
-    int32_t Cream_Type = 0;
-    int32_t Cream1_Applied = 0, Cream2_Applied = 0;
-    int32_t Cream1_Washed = 0, Cream2_Washed = 0;
-    int32_t Shower_On = 0;
+    CreamType Cream_Type = CreamType::None;
+    bool Cream1_Applied = false, Cream2_Applied = false;
+    bool Cream1_Washed = false, Cream2_Washed = false;
+    bool Shower_On = false;
     bool Happy_Pending = false;
     bool Blow_Pending = false;
     engine::EffectHandle Normal_Sound = kNoEffect, Happy_Sound = kNoEffect, Sad_Sound = kNoEffect,
@@ -119,7 +124,7 @@ class BathScene : public PlayScreen {
     void clearFoam();
     void playClick();
     void navigate(Way way, bool clearsHairstyle);
-    void chooseCream(int32_t type);
+    void chooseCream(CreamType type);
 
     // Effects.
     void showerToggle();

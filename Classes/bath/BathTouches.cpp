@@ -25,7 +25,8 @@ void BathScene::touchesBegan(const engine::TouchSet& touches) {
     Cur_Point = brush->getPosition();
     Prev_Point = brush->getPosition();
     if (valve->boundingBox().containsPoint(touchPoint_)) touchValve();
-    if (Shampoo_State == 2 && overlaps(*bottle, *hair)) Shampoo_State = 3;
+    if (Shampoo_State == ShampooState::Follows && overlaps(*bottle, *hair))
+        Shampoo_State = ShampooState::PourArmed;
 }
 
 // The valve acts like the shower button, but puts the button a little aside.
@@ -48,7 +49,7 @@ void BathScene::touchesMoved(const engine::TouchSet& touches) {
 }
 
 void BathScene::moveHand() {
-    if (Hand_Active != 1) return;
+    if (!Hand_Active) return;
     hand->setPosition(touchPoint_);
     for (auto& patch : foamPatches) {
         if (overlaps(*hand, *patch) && patch->getOpacity() < kFullFoam)
@@ -62,13 +63,14 @@ void BathScene::moveHand() {
 }
 
 void BathScene::moveBottle() {
-    if (Shampoo_State != 1 && Shampoo_State != 2) return;
+    if (Shampoo_State != ShampooState::WaitsForDrag && Shampoo_State != ShampooState::Follows)
+        return;
     bottle->setPosition(touchPoint_);
-    Shampoo_State = 2;
+    Shampoo_State = ShampooState::Follows;
 }
 
 void BathScene::moveTissue() {
-    if (Tissue_Active != 1) return;
+    if (!Tissue_Active) return;
     tissue->setPosition(touchPoint_);
     if (!overlaps(*tissue, *noseDrop)) return;
     const float scale = noseDrop->getScaleX();
@@ -77,20 +79,20 @@ void BathScene::moveTissue() {
     } else if (scale < 0) {
         clearNoseDrop();
         tissue->setPosition(point(kTissueAside));
-        Tissue_Active = 0;
+        Tissue_Active = false;
         character->stopAllActions();
         NormalAnimation();
     }
 }
 
 void BathScene::moveTowel() {
-    if (Towel_Active != 1) return;
+    if (!Towel_Active) return;
     towel->setPosition(touchPoint_);
     if (overlaps(*towel, *hair) && Towel_Count > kTowelMovesNeeded) {
         character->setTexture(layout_.calmFace);
         hair->setTexture(layout_.dryHair);
         Towel_Count = 0;
-        Towel_Active = 0;
+        Towel_Active = false;
         towel->setPosition(kParked);
         clearTexture();
         if (Happy_Pending) {
@@ -110,20 +112,20 @@ void BathScene::touchesEnded(const engine::TouchSet& touches) {
     for (engine::EffectHandle handle :
          {Normal_Sound, Happy_Sound, Sad_Sound, Blow_Sound, Click_Sound})
         stopEffectIfPlayed(handle);
-    if (!(overlaps(*bottle, *hair) && Shampoo_State == 3)) return;
+    if (!(overlaps(*bottle, *hair) && Shampoo_State == ShampooState::PourArmed)) return;
     playClick();
     if (Pour_Count == kPours) {
         pour(true);
-        Shampoo_State = 0;
-        Hand_Active = 1;
+        Shampoo_State = ShampooState::Unused;
+        Hand_Active = true;
         Pour_Count = 1;
         Blow_Pending = true;
         hand->setPosition(point(kHandStart));
     } else {
         pour(false);
         ++Pour_Count;
-        Shampoo_State = 1;
-        Hand_Active = 0;
+        Shampoo_State = ShampooState::WaitsForDrag;
+        Hand_Active = false;
         parkHand();
     }
 }

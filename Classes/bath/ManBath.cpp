@@ -66,5 +66,5 @@ int Level4_Cat_Bath::paintingDarkOverlayZ() const {
 }
 
 std::vector<BathPart> Level4_Cat_Bath::snapshotParts() const {
-    return kSnapshotOrders[Cream1_Applied == 1][Cream2_Applied == 1];
+    return kSnapshotOrders[size_t(Cream1_Applied)][size_t(Cream2_Applied)];
 }

@@ -14,7 +14,7 @@ const PanelRow* DressUpScene::rowOf(DressUpCategory category) const {
 
 DressUpCategory DressUpScene::active() const {
     for (size_t i = 0; i < kCategoryCount; ++i)
-        if (Category_Flag[i] == 1) return DressUpCategory(i);
+        if (Category_Flag[i]) return DressUpCategory(i);
     return DressUpCategory::Hat;
 }
 

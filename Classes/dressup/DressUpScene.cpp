@@ -77,7 +77,7 @@ bool DressUpScene::build() {
     for (const WornSprite& row : layout_.worn)
         wornSprites[size_t(row.target)] = addDesignSprite(*this, space_, row.sprite);
 
-    if (Level_Maintain != 0) {
+    if (Level_Maintain) {
         strands.Reset_Hair();
         Reset_Dress();
     }
@@ -184,14 +184,14 @@ void DressUpScene::Reset_Dress() {
 // Categories and the strip.
 
 void DressUpScene::Reset_Flag() {
-    Category_Flag.fill(0);
+    Category_Flag.fill(false);
 }
 
 void DressUpScene::activate(DressUpCategory category) {
     categoryButtons[size_t(category)]->runAction(engine::RepeatForever::create(
         engine::JumpBy::create(kHopSeconds, {0, 0}, kHopHeight, kHops)));
     Reset_Flag();
-    Category_Flag[size_t(category)] = 1;
+    Category_Flag[size_t(category)] = true;
     Category_Page[size_t(category)] = 1;
     HideAllPannelSprite();
     Panel_Display(category, 1);

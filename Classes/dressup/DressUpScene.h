@@ -58,8 +58,9 @@ class DressUpScene : public PlayScreen {
     void backgroundPanel_Display(int page) { Panel_Display(DressUpCategory::Background, page); }
     void HideAllPannelSprite();
 
-    // The state, by category where it is one a category.
-    std::array<int32_t, kCategoryCount> Category_Flag{}, Category_Page{};
+    // The state, by category where it is one a category: the active one, each one's page (1, 2).
+    std::array<bool, kCategoryCount> Category_Flag{};
+    std::array<int32_t, kCategoryCount> Category_Page{};
     int32_t Hat_Count = 0;   // worn bands created since the room opened
     int32_t Drag_Tag = 0;    // the band that follows the finger; 0 none
     int32_t Select_Tag = 0;  // the band delete and turn act on; 0 none

@@ -19,7 +19,7 @@ struct ReactionRow {
     const char* sound;
     engine::EffectHandle SalonScene::*handle;
     float frameSeconds;
-    uint8_t SalonScene::*pending;  // null: no touch spends it
+    bool SalonScene::*pending;  // null: no touch spends it
 };
 // In SalonReaction's order.
 constexpr ReactionRow kReactions[] = {
@@ -62,9 +62,9 @@ void SalonScene::startReaction(SalonReaction reaction) {
 }
 
 void SalonScene::react(SalonReaction reaction) {
-    uint8_t SalonScene::*pending = kReactions[size_t(reaction)].pending;
-    if (!pending || this->*pending != 1) return;
-    this->*pending = 0;
+    bool SalonScene::*pending = kReactions[size_t(reaction)].pending;
+    if (!pending || !(this->*pending)) return;
+    this->*pending = false;
     face->stopAllActions();
     startReaction(reaction);
 }

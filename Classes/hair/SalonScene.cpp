@@ -64,7 +64,7 @@ bool SalonScene::build() {
 
     setCharacterShortHair();
     setCharacterHair();
-    if (Level_Maintain != 0) Reset_Hair();
+    if (Level_Maintain) Reset_Hair();
 
     toolProbe = addParkedSprite(*this, space_, kToolProbe);
     dryerProbe = addParkedSprite(*this, space_, kDryerProbe);
@@ -74,7 +74,7 @@ bool SalonScene::build() {
     Set_StarAnimation();
 
     bounce(*tools[size_t(SalonTool::Comb)]);
-    Tool_Flag[size_t(SalonTool::Comb)] = 1;
+    Tool_Flag[size_t(SalonTool::Comb)] = true;
     return true;
 }
 

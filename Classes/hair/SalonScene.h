@@ -57,9 +57,10 @@ class SalonScene : public PlayScreen {
     void Reset_Hair();
 
     // The state, by the game's names (the touch point is the screen's touchPoint_).
-    uint8_t Happy_Pending = 0, Sad_Pending = 0, Blow_Pending = 0, Weird_Pending = 0;
-    std::array<int32_t, kSwatchCount> Color_Flag{};
-    std::array<int32_t, kToolCount> Tool_Flag{};
+    bool Happy_Pending = false, Sad_Pending = false, Blow_Pending = false, Weird_Pending = false;
+    // The chosen tool or colour: one entry of the two is true.
+    std::array<bool, kSwatchCount> Color_Flag{};
+    std::array<bool, kToolCount> Tool_Flag{};
     std::array<int32_t, kHairStrandCount> Hair_Style{}, Hair_Color{};
     StrandSet strands;  // Hair_Sprite and ShortHair_Sprite
     std::array<float, kHairStrandCount> Hair_PrevAngle{}, Hair_Angle{};

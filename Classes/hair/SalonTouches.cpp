@@ -14,22 +14,20 @@ constexpr int kBounceJumps = 1;
 
 void SalonScene::touchesBegan(const engine::TouchSet& touches) {
     if (!storeTouchPoint(touches)) return;
-    Happy_Pending = Sad_Pending = Blow_Pending = Weird_Pending = 1;
+    Happy_Pending = Sad_Pending = Blow_Pending = Weird_Pending = true;
     Began_Point = touchPoint_;
     toolProbe->setPosition(touchPoint_);
     dryerProbe->setPosition(touchPoint_);
     for (int t = 0; t < kToolCount; ++t) {
-        if (tools[size_t(t)]->boundingBox().containsPoint(touchPoint_) &&
-            Tool_Flag[size_t(t)] == 0) {
+        if (tools[size_t(t)]->boundingBox().containsPoint(touchPoint_) && !Tool_Flag[size_t(t)]) {
             chooseTool(SalonTool(t));
             break;
         }
     }
     for (int k = 0; k < kSwatchCount; ++k)
-        if (swatches[size_t(k)]->boundingBox().containsPoint(touchPoint_) &&
-            Color_Flag[size_t(k)] == 0)
+        if (swatches[size_t(k)]->boundingBox().containsPoint(touchPoint_) && !Color_Flag[size_t(k)])
             chooseColour(k);
-    if (Tool_Flag[size_t(SalonTool::Dryer)] == 1) dryerDown();
+    if (Tool_Flag[size_t(SalonTool::Dryer)]) dryerDown();
 }
 
 void SalonScene::bounce(engine::Sprite& sprite) {
@@ -41,24 +39,24 @@ void SalonScene::chooseTool(SalonTool tool) {
     playClick();
     Reset_Flag();
     bounce(*tools[size_t(tool)]);
-    Tool_Flag[size_t(tool)] = 1;
+    Tool_Flag[size_t(tool)] = true;
 }
 
 void SalonScene::chooseColour(int k) {
     playClick();
     Reset_Flag();
     bounce(*swatches[size_t(k)]);
-    Color_Flag[size_t(k)] = 1;
+    Color_Flag[size_t(k)] = true;
 }
 
 void SalonScene::Reset_Flag() {
     for (size_t t = 0; t < tools.size(); ++t) {
         tools[t]->stopAllActions();
-        Tool_Flag[t] = 0;
+        Tool_Flag[t] = false;
     }
     for (size_t k = 0; k < swatches.size(); ++k) {
         swatches[k]->stopAllActions();
-        Color_Flag[k] = 0;
+        Color_Flag[k] = false;
     }
     SetAccessory();
 }
@@ -74,7 +72,7 @@ void SalonScene::touchesMoved(const engine::TouchSet& touches) {
 // The step of the first chosen entry: the tools in their order, then the colours.
 void SalonScene::moveStep() {
     for (int t = 0; t < kToolCount; ++t) {
-        if (Tool_Flag[size_t(t)] != 1) continue;
+        if (!Tool_Flag[size_t(t)]) continue;
         switch (SalonTool(t)) {
             case SalonTool::Comb:
                 return combMove();
@@ -93,7 +91,7 @@ void SalonScene::moveStep() {
         }
     }
     for (int k = 0; k < kSwatchCount; ++k)
-        if (Color_Flag[size_t(k)] == 1) return colourMove(int32_t(k + 1));
+        if (Color_Flag[size_t(k)]) return colourMove(int32_t(k + 1));
 }
 
 void SalonScene::touchesEnded(const engine::TouchSet& touches) {
@@ -102,5 +100,5 @@ void SalonScene::touchesEnded(const engine::TouchSet& touches) {
     stopPlayedSounds();
     for (const auto& strand : strands.Hair_Sprite)
         strand->stopAllActions();
-    if (Tool_Flag[size_t(SalonTool::Dryer)] == 1) dryerUp();
+    if (Tool_Flag[size_t(SalonTool::Dryer)]) dryerUp();
 }

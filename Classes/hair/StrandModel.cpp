@@ -67,7 +67,7 @@ void StrandSet::setCharacterHair(const StrandPlacement& placement) {
 }
 
 bool StrandSet::Reset_Hair() {
-    if (Level_Maintain != 1) return false;
+    if (!Level_Maintain) return false;
     for (int i = 0; i < kHairStrandCount; ++i) {
         const StrandLook saved = savedStrand(i);
         engine::Sprite& strand = *Hair_Sprite[size_t(i)];
@@ -93,7 +93,7 @@ void saveHairstyle(const std::array<StrandLook, kHairStrandCount>& looks) {
         Character_HairScaleX[i] = look.scaleX;
         Character_HairScaleY[i] = look.scaleY;
     }
-    Level_Maintain = 1;
+    Level_Maintain = true;
 }
 
 StrandLook savedStrand(int i) {
@@ -112,5 +112,5 @@ void resetSharedHair(const DesignSpace& space) {
 }
 
 void forgetHairstyle() {
-    Level_Maintain = 0;
+    Level_Maintain = false;
 }

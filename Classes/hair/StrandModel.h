@@ -1,7 +1,7 @@
 #pragma once
 // The strand model every hair-showing scene shares: 95 strands planted on one table of roots,
 // each a long and a short sprite; the pictures by style and colour; and the shared hair arrays
-// that carry a hairstyle from a salon to its dress-up room and back while `Level_Maintain` is 1.
+// that carry a hairstyle from a salon to its dress-up room and back while `Level_Maintain` is set.
 // A scene owns a StrandSet, creates it over a parent node of its own and restores it.
 #include <array>
 #include <cstdint>
@@ -60,7 +60,7 @@ class StrandSet {
     // The natural straight head: every short strand, then every long strand, at the roots.
     void setCharacterShortHair(const StrandPlacement& placement);
     void setCharacterHair(const StrandPlacement& placement);
-    // Gives the strands the saved hairstyle when `Level_Maintain` is 1 (the short strands only
+    // Gives the strands the saved hairstyle when `Level_Maintain` is set (the short strands only
     // their picture); true when it did.
     bool Reset_Hair();
 
@@ -68,7 +68,7 @@ class StrandSet {
     StrandLook look(int i, int32_t style, int32_t colour) const;
 };
 
-// Writes every strand into the shared arrays and sets `Level_Maintain` to 1.
+// Writes every strand into the shared arrays and sets `Level_Maintain`.
 void saveHairstyle(const std::array<StrandLook, kHairStrandCount>& looks);
 // The shared arrays' strand i.
 StrandLook savedStrand(int i);

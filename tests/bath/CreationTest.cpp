@@ -60,7 +60,7 @@ TEST_P(BathTest, EnteringResetsTheSharedHairstyleAndDressUpRecords) {
     cat_dressup_background = 4;
     cat_dressup_sunglass = cat_dressup_scaf = cat_dressup_dress = 3;
     cat_dressup_toy = cat_dressup_shoes = 3;
-    Level_Maintain = 1;
+    Level_Maintain = true;
     enter(GetParam());
     for (int i = 0; i < kHairStrandCount; ++i) {
         ASSERT_EQ(Character_HairStyle[i], 0) << i;
@@ -73,7 +73,7 @@ TEST_P(BathTest, EnteringResetsTheSharedHairstyleAndDressUpRecords) {
     for (int record : {cat_dressup_sunglass, cat_dressup_scaf, cat_dressup_dress, cat_dressup_toy,
                        cat_dressup_shoes})
         EXPECT_EQ(record, 0);
-    EXPECT_EQ(Level_Maintain, 1) << "only the salon and dress-up buttons clear it";
+    EXPECT_TRUE(Level_Maintain) << "only the salon and dress-up buttons clear it";
 }
 
 TEST_P(BathTest, TheBlowReactionShowsItsFirstFrameTwicePerCycle) {

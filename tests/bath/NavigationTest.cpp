@@ -25,9 +25,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, WaysOut, testing_support::waysOutFor(kGirl, kMan)
                          testing_support::wayOutName<WaysOut::ParamType>);
 
 TEST_P(BathTest, TheSalonButtonClearsTheSavedHairstyleAndOpensTheSalonAtOnce) {
-    Level_Maintain = 1;
+    Level_Maintain = true;
     touch(kSalon);
-    EXPECT_EQ(Level_Maintain, 0);
+    EXPECT_FALSE(Level_Maintain);
     EXPECT_EQ(effectsPlayed().front(), "BtnpressSound.mp3");
     frames(1);
     EXPECT_FALSE(engine::Director::instance().isInTransition());
@@ -35,10 +35,10 @@ TEST_P(BathTest, TheSalonButtonClearsTheSavedHairstyleAndOpensTheSalonAtOnce) {
 }
 
 TEST_P(BathTest, TheDressUpButtonClearsTheSavedHairstyleAndOpensTheDressUpRoom) {
-    Level_Maintain = 1;
+    Level_Maintain = true;
     touch(kDressUp);
     frames(1);
-    EXPECT_EQ(Level_Maintain, 0);
+    EXPECT_FALSE(Level_Maintain);
     EXPECT_EQ(runningLayer(), GetParam().dressUpClass);
 }
 

@@ -35,11 +35,11 @@ TEST_P(BathTest, ASegmentOfOnePointOrLessIsNotPaintedAndKeepsItsStart) {
     move(kStrokeFrom.x + 1, kStrokeFrom.y);
     EXPECT_EQ(scene.paintLayer->loggedQuadCount(), stamps);
     EXPECT_EQ(scene.Prev_Point, kStrokeFrom);
-    EXPECT_EQ(scene.Cream1_Applied, 0);
+    EXPECT_FALSE(scene.Cream1_Applied);
     move(kStrokeFrom.x + 20, kStrokeFrom.y);
     EXPECT_EQ(scene.paintLayer->loggedQuadCount(), stamps + 3) << "at 0, 7 and 14 points";
     EXPECT_EQ(scene.Prev_Point, (engine::Vec2{kStrokeFrom.x + 20, kStrokeFrom.y}));
-    EXPECT_EQ(scene.Cream1_Applied, 1);
+    EXPECT_TRUE(scene.Cream1_Applied);
     up(kStrokeFrom.x + 20, kStrokeFrom.y);
 }
 
@@ -89,7 +89,7 @@ TEST_P(BathTest, ADarkOverlayStaysWhenAnotherToolClearsTheCreamBeforeTheShower) 
     BathScene& scene = bath();
     paintCream(1, kStrokeFrom, kStrokeTo);
     press(BathTool::Shampoo);
-    EXPECT_EQ(scene.Cream1_Applied, 0);
+    EXPECT_FALSE(scene.Cream1_Applied);
     press(BathTool::Shower);
     press(BathTool::Towel);
     frames(kFadeFrames);
@@ -102,7 +102,7 @@ TEST_P(BathTest, PaintingPutsTheCharacterBeneathThePaintLayerAndAToolPutsItBack)
     EXPECT_EQ(scene.character->getZOrder(), 1);
     EXPECT_EQ(scene.paintLayer->getZOrder(), 3);
     EXPECT_EQ(scene.hair->getZOrder(), 4);
-    EXPECT_EQ(scene.Cream2_Applied, 1);
+    EXPECT_TRUE(scene.Cream2_Applied);
     press(BathTool::Tissue);
     EXPECT_EQ(scene.character->getZOrder(), 6);
     EXPECT_EQ(scene.hair->getZOrder(), 6);

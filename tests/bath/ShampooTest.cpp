@@ -23,10 +23,11 @@ class Shampoo : public BathTest {
 
 TEST_P(Shampoo, ADragOntoTheHairArmsAndTheNextTouchOverTheHairPours) {
     drag(kBare, {kOverHair});
-    EXPECT_EQ(bath().Shampoo_State, 2) << "the release after the drag does not pour";
+    EXPECT_EQ(bath().Shampoo_State, ShampooState::Follows)
+        << "the release after the drag does not pour";
     EXPECT_EQ(bath().Pour_Count, 1);
     touch(kOverHair);
-    EXPECT_EQ(bath().Shampoo_State, 1);
+    EXPECT_EQ(bath().Shampoo_State, ShampooState::WaitsForDrag);
     EXPECT_EQ(bath().Pour_Count, 2);
     EXPECT_EQ(timesPlayed("BtnpressSound.mp3"), 2) << "the button and the pour";
 }
@@ -35,14 +36,14 @@ TEST_P(Shampoo, ATouchThatBeginsOnAButtonMovesNoTool) {
     const engine::Vec2 bottleBefore = bath().bottle->getPosition();
     drag(buttonPoint(BathTool::Cream2), {kOverHair});  // ends away from the button: no cream
     EXPECT_EQ(bath().bottle->getPosition(), bottleBefore);
-    EXPECT_EQ(bath().Shampoo_State, 1);
+    EXPECT_EQ(bath().Shampoo_State, ShampooState::WaitsForDrag);
     EXPECT_EQ(bath().brush->getPosition(), (engine::Vec2{100000, 100000})) << "still parked";
 }
 
 TEST_P(Shampoo, ATouchOnTheValveCancelsThePour) {
     drag(kBare, {kOverHair});
     touch(kValve);
-    EXPECT_EQ(bath().Shampoo_State, 0);
+    EXPECT_EQ(bath().Shampoo_State, ShampooState::Unused);
     touch(kOverHair);
     EXPECT_EQ(bath().Pour_Count, 1);
 }
@@ -63,8 +64,8 @@ TEST_P(Shampoo, TheThirdPourHandsOverToTheHandAndTheBottleLeavesOverThreeSeconds
         touch(kOverHair);
     }
     BathScene& scene = bath();
-    EXPECT_EQ(scene.Shampoo_State, 0);
-    EXPECT_EQ(scene.Hand_Active, 1);
+    EXPECT_EQ(scene.Shampoo_State, ShampooState::Unused);
+    EXPECT_TRUE(scene.Hand_Active);
     EXPECT_EQ(scene.Pour_Count, 1);
     EXPECT_TRUE(scene.Blow_Pending);
     EXPECT_EQ(scene.hand->getPosition(), kHandStart);

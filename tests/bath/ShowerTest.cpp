@@ -15,7 +15,7 @@ TEST_P(BathTest, TheShowerRunsItsLoopShowsTheWaterAndKeepsTheFoam) {
     bath().foamPatches[3]->setOpacity(40);
     press(BathTool::Shower);
     BathScene& scene = bath();
-    EXPECT_EQ(scene.Shower_On, 1);
+    EXPECT_TRUE(scene.Shower_On);
     EXPECT_TRUE(scene.water->isVisible());
     EXPECT_EQ(scene.foamPatches[3]->getOpacity(), 40);
     const bool looping =
@@ -29,10 +29,10 @@ TEST_P(BathTest, TheShowerRunsItsLoopShowsTheWaterAndKeepsTheFoam) {
 TEST_P(BathTest, TheValveMovesTheShowerButtonAsideAndTheButtonPutsItBack) {
     touch(kValve);
     EXPECT_EQ(buttonPoint(BathTool::Shower), (engine::Vec2{32, 534}));
-    EXPECT_EQ(bath().Shower_On, 1);
+    EXPECT_TRUE(bath().Shower_On);
     press(BathTool::Shower);
     EXPECT_EQ(buttonPoint(BathTool::Shower), (engine::Vec2{42, 534}));
-    EXPECT_EQ(bath().Shower_On, 0);
+    EXPECT_FALSE(bath().Shower_On);
 }
 
 struct ShowerOff {
@@ -50,14 +50,14 @@ class ShowerOffWays : public BathBase,
 TEST_P(ShowerOffWays, TurnOffTheShowerWithOrWithoutTheSadReaction) {
     const ShowerOff& way = std::get<1>(GetParam());
     press(BathTool::Shower);
-    ASSERT_EQ(bath().Shower_On, 1);
+    ASSERT_TRUE(bath().Shower_On);
     audio.clear();
     if (way.tool == BathTool::Count)
         touch(kValve);
     else
         press(way.tool);
     BathScene& scene = bath();
-    EXPECT_EQ(scene.Shower_On, 0);
+    EXPECT_FALSE(scene.Shower_On);
     EXPECT_FALSE(scene.water->isVisible());
     EXPECT_EQ(timesPlayed("Sad_cat.mp3"), way.sad ? 1 : 0);
     for (auto& patch : scene.foamPatches)

@@ -23,7 +23,7 @@ TEST_P(BathTest, TheTowelCountSurvivesAnotherToolAndCompletesOnTheHair) {
     audio.clear();
     touchMoves(kOverHair, 1);
     BathScene& scene = bath();
-    EXPECT_EQ(scene.Towel_Active, 0);
+    EXPECT_FALSE(scene.Towel_Active);
     EXPECT_EQ(scene.Towel_Count, 0);
     EXPECT_EQ(timesPlayed("Happy_cat.mp3"), 1);
     EXPECT_FALSE(scene.Happy_Pending);
@@ -34,7 +34,7 @@ TEST_P(BathTest, TheTowelOnTheHairWithTwoHundredMovesOnlyCounts) {
     frames(kEntryFrames);
     touchMoves(kOverCharacter, 200);
     touchMoves(kOverHair, 1);
-    EXPECT_EQ(bath().Towel_Active, 1);
+    EXPECT_TRUE(bath().Towel_Active);
     EXPECT_EQ(bath().Towel_Count, 201) << "the hair lies over the character";
 }
 
@@ -49,11 +49,11 @@ TEST_P(BathTest, TheTissueWipesTheNoseDropInStepsAndThenIsDone) {
     EXPECT_EQ(scene.noseDrop->getScaleY(), scene.noseDrop->getScaleX());
     touchMoves(kNoseDropSettled, 166);
     EXPECT_LT(scene.noseDrop->getScaleX(), 0) << "167 steps";
-    EXPECT_EQ(scene.Tissue_Active, 1);
+    EXPECT_TRUE(scene.Tissue_Active);
     audio.clear();
     touchMoves(kNoseDropSettled, 1);
     EXPECT_EQ(scene.noseDrop->getScaleX(), 0);
-    EXPECT_EQ(scene.Tissue_Active, 0);
+    EXPECT_FALSE(scene.Tissue_Active);
     EXPECT_EQ(timesPlayed("Normal_cat.mp3"), 1);
 }
 

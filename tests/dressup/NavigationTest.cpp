@@ -22,21 +22,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, WaysOut, testing_support::waysOutFor(kGirl, kMan)
                          testing_support::wayOutName<WaysOut::ParamType>);
 
 TEST_P(DressUpTest, TheBathButtonDropsTheSavedHairstyleAndOpensTheBath) {
-    Level_Maintain = 1;
+    Level_Maintain = true;
     touch(kBath);
     frames(1);
     EXPECT_EQ(runningLayer(), GetParam().bathClass);
-    EXPECT_EQ(Level_Maintain, 0);
+    EXPECT_FALSE(Level_Maintain);
 }
 
 TEST_P(DressUpTest, TheSalonButtonOpensTheSalonKeepingTheSavedHairstyle) {
-    Level_Maintain = 1;
+    Level_Maintain = true;
     Character_HairScaleY[7] = 0.4f;
     touch(kSalon);
     EXPECT_EQ(effectsPlayed().front(), "DressUpBtn.mp3");
     frames(1);
     EXPECT_EQ(runningLayer(), GetParam().salonClass);
-    EXPECT_EQ(Level_Maintain, 1);
+    EXPECT_TRUE(Level_Maintain);
     EXPECT_EQ(Character_HairScaleY[7], 0.4f);
 }
 
@@ -52,7 +52,7 @@ TEST_P(DressUpTest, TheSalonsDressUpButtonBringsItsHairstyleHere) {
     salon->DressupAction();
     frames(1);
     ASSERT_EQ(runningLayer(), layerClass());
-    EXPECT_EQ(Level_Maintain, 1);
+    EXPECT_TRUE(Level_Maintain);
     const engine::Sprite& strand = *room().strands.Hair_Sprite[7];
     EXPECT_EQ(strand.getScaleY(), 0.4f);
     EXPECT_EQ(strand.getRotation(), 45);

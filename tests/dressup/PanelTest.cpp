@@ -83,7 +83,7 @@ class Panels : public DressUpBase, public ::testing::WithParamInterface<PanelCas
 
 TEST_P(Panels, EveryIconOfBothPagesStandsAndActsAsItsRowSays) {
     choose();
-    EXPECT_EQ(room().Category_Flag[size_t(GetParam().category)], 1);
+    EXPECT_TRUE(room().Category_Flag[size_t(GetParam().category)]);
     expectPage(1);
     expectItems(1);
     touch(kDownArrow);

@@ -20,7 +20,7 @@ TEST_P(DressUpTest, ReportsItsScreenAndRegistersForTheHostsMessage) {
 
 TEST_P(DressUpTest, OpensOnTheHatCategoryWithItsButtonHoppingAndTheDownArrowShown) {
     DressUpScene& scene = room();
-    EXPECT_EQ(scene.Category_Flag[size_t(DressUpCategory::Hat)], 1);
+    EXPECT_TRUE(scene.Category_Flag[size_t(DressUpCategory::Hat)]);
     EXPECT_EQ(scene.Category_Page[size_t(DressUpCategory::Hat)], 1);
     EXPECT_GT(scene.categoryButtons[size_t(DressUpCategory::Hat)]->numberOfRunningActions(), 0);
     EXPECT_EQ(at(*scene.downArrow), kDownArrow);
@@ -37,7 +37,7 @@ TEST_P(DressUpTest, AHairstyleSavedByTheSalonShowsInTheRoom) {
     Character_HairRotate[5] = 30;
     Character_HairScaleX[5] = 0.5f;
     Character_HairScaleY[5] = 0.7f;
-    Level_Maintain = 1;
+    Level_Maintain = true;
     enter(GetParam());
     const StrandSet& strands = room().strands;
     const engine::Sprite& strand = *strands.Hair_Sprite[5];
@@ -51,7 +51,7 @@ TEST_P(DressUpTest, AHairstyleSavedByTheSalonShowsInTheRoom) {
 
 TEST_P(DressUpTest, WithoutASavedHairstyleTheHeadIsNatural) {
     Character_HairStyle[5] = 1;
-    Level_Maintain = 0;
+    Level_Maintain = false;
     enter(GetParam());
     EXPECT_EQ(room().strands.Hair_Sprite[5]->imageName(), "Character_Hair2_ipad.png");
 }
@@ -70,7 +70,7 @@ class BackgroundFromTheSalon : public DressUpBase,
 
 TEST_P(BackgroundFromTheSalon, ShowsTheLastChosenBackgroundOnlyForTheGirl) {
     cat_dressup_background = 5;
-    Level_Maintain = 1;
+    Level_Maintain = true;
     enter(GetParam().character);
     EXPECT_EQ(room().background->imageName(), GetParam().shown);
 }

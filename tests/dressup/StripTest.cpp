@@ -25,7 +25,7 @@ TEST_F(GirlStrip, TheNextArrowShowsTheBackgroundButtonAloneAndThePreviousArrowBr
     EXPECT_EQ(at(*scene.plates[2]), kFarAway);
     EXPECT_EQ(scene.nextArrow->getOpacity(), 100);
     EXPECT_EQ(scene.previousArrow->getOpacity(), 255);
-    EXPECT_EQ(scene.Category_Flag[size_t(DressUpCategory::Hat)], 1) << "the category stays";
+    EXPECT_TRUE(scene.Category_Flag[size_t(DressUpCategory::Hat)]) << "the category stays";
     touch(kPreviousArrow);
     EXPECT_GE(button(DressUpCategory::Background).x, kFarAway.x);
     EXPECT_EQ(button(DressUpCategory::Hat), kHatButton);

@@ -30,8 +30,9 @@ int particleSystems(const SalonScene& scene) {
 
 TEST_P(SalonTest, EnteringFromTheBathShowsTheNaturalHeadWithTheCombChosenAndBouncing) {
     SalonScene& scene = salon();
-    EXPECT_EQ(scene.Tool_Flag, (std::array<int32_t, kToolCount>{1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(scene.Color_Flag, (std::array<int32_t, kSwatchCount>{}));
+    EXPECT_EQ(scene.Tool_Flag,
+              (std::array<bool, kToolCount>{true, false, false, false, false, false}));
+    EXPECT_EQ(scene.Color_Flag, (std::array<bool, kSwatchCount>{}));
     EXPECT_EQ(scene.tools[0]->numberOfRunningActions(), 1);
     for (int i = 0; i < kHairStrandCount; ++i) {
         EXPECT_EQ(scene.strands.Hair_Sprite[size_t(i)]->imageName(), "Character_Hair2_ipad.png");
@@ -70,8 +71,8 @@ TEST_P(SalonTest, ASwatchDeselectsTheToolAndPutsItBackHome) {
     SalonScene& scene = salon();
     frames(30);  // the comb is in the air
     touch(kColour4);
-    EXPECT_EQ(scene.Tool_Flag, (std::array<int32_t, kToolCount>{}));
-    EXPECT_EQ(scene.Color_Flag[3], 1);
+    EXPECT_EQ(scene.Tool_Flag, (std::array<bool, kToolCount>{}));
+    EXPECT_TRUE(scene.Color_Flag[3]);
     EXPECT_EQ(scene.tools[0]->numberOfRunningActions(), 0);
     EXPECT_EQ(scene.tools[0]->getPosition(), (engine::Vec2{86, 630}));
     EXPECT_EQ(scene.swatches[3]->numberOfRunningActions(), 1);
@@ -89,7 +90,7 @@ TEST_P(SalonTest, TheDryerChosenAtItsCentreBlowsEveryStrandToZoneSevenAndStraigh
     drag({380, 480}, {{640, 480}});  // some curls
     audio.clear();
     down(dryer.x, dryer.y);
-    EXPECT_EQ(scene.Tool_Flag[size_t(SalonTool::Dryer)], 1);
+    EXPECT_TRUE(scene.Tool_Flag[size_t(SalonTool::Dryer)]);
     for (int i = 0; i < kHairStrandCount; ++i) {
         EXPECT_EQ(scene.strands.Hair_Sprite[size_t(i)]->getRotation(), 112.5f) << i;
         EXPECT_EQ(scene.strands.Hair_Sprite[size_t(i)]->numberOfRunningActions(), 1) << i;
@@ -130,10 +131,10 @@ TEST_P(SalonTest, AHairstyleGoesIntoTheArraysAndComesBackIntoAFreshSalonUnchange
     }
     ASSERT_GE(curledNatural, 0) << "no strand was curled and left natural";
 
-    Level_Maintain = 0;
+    Level_Maintain = false;
     touch(kDressUpItem);
     frames(1);
-    EXPECT_EQ(Level_Maintain, 1);
+    EXPECT_TRUE(Level_Maintain);
     EXPECT_EQ(runningLayer(), GetParam().dressUpClass);
 
     enterFresh();
@@ -159,11 +160,11 @@ TEST_P(SalonTest, TheBathDropsTheHairstyleAndTheNextSalonIsNatural) {
     choose(SalonTool::Roller);
     drag({380, 480}, {{640, 480}});
     touch(kDressUpItem);
-    ASSERT_EQ(Level_Maintain, 1);
+    ASSERT_TRUE(Level_Maintain);
     frames(1);
     ASSERT_EQ(runningLayer(), GetParam().dressUpClass);
     touch(kDressUpBathButton);
-    EXPECT_EQ(Level_Maintain, 0);
+    EXPECT_FALSE(Level_Maintain);
     frames(1);
     ASSERT_EQ(runningLayer(), GetParam().bathClass);
     touch(kBathSalonButton);
@@ -282,11 +283,11 @@ TEST_P(SalonTest, AfterAThousandPlaysTheEndOfATouchStopsOnlyTheSoundsItPlayed) {
 TEST_P(SalonTest, LeavesForCharacterSelectByHomeBackKeyAndMessage) {
     using Way = testing_support::WayOut;
     for (Way way : {Way::Button, Way::BackKey, Way::Message}) {
-        Level_Maintain = 1;
+        Level_Maintain = true;
         takeWayOut(way, kHomeItem);
         frames(2);
         EXPECT_EQ(runningLayer(), "level_sel");
-        EXPECT_EQ(Level_Maintain, 1);
+        EXPECT_TRUE(Level_Maintain);
         enterFresh();
     }
 }

@@ -135,7 +135,7 @@ TEST_F(StrandSetTest, ANewHeadIsNaturalStraightUprightAtDesignScaleShortStrandsF
 }
 
 TEST_F(StrandSetTest, ResetHairDoesNothingWhileNoHairstyleIsSaved) {
-    Level_Maintain = 0;
+    Level_Maintain = false;
     Character_HairStyle[3] = kCurly;
     Character_HairRotate[3] = 45;
     EXPECT_FALSE(strands.Reset_Hair());
@@ -149,7 +149,7 @@ TEST_F(StrandSetTest, ASavedHairstyleComesBackOnTheLongStrandsAndOnlyAsPicturesO
         looks[size_t(i)] = {kStraight, int32_t(i % 16), float(i) - 47.5f, 0.75f, 0.1f * (i % 15)};
     looks[7] = {kCurly, kNaturalColour, -135.0f, 1.0f, 0.4f};
     saveHairstyle(looks);
-    EXPECT_EQ(Level_Maintain, 1);
+    EXPECT_TRUE(Level_Maintain);
 
     StrandSet fresh;
     fresh.setCharacterShortHair(placement);

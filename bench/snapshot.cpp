@@ -1,9 +1,10 @@
 // What an in-game snapshot costs. (a) Our PNG encoder against libpng at its default settings on
-// the same pixels, timed in alternating rounds. (c) Its CPU over all its threads against one
-// thread's, and its file against libpng's at the same level. (b) The whole snapshot on the
-// headless GL context: draw the frame full screen, read it back, encode, write atomically,
-// either all in the call (as before saves went to the background) or with the encode and the
-// write handed to the background writer; the game thread's hold is timed either way.
+// the same pixels, timed in alternating rounds, on two made-up frames and on the game's own
+// (GameFrames.h: the tour's shots, a share and a paint snapshot, made at start). (c) Its CPU over
+// all its threads against one thread's, and its file against libpng's at the same level. (b) The
+// whole snapshot on the headless GL context: draw the frame full screen, read it back, encode,
+// write atomically, either all in the call (as before saves went to the background) or with the
+// encode and the write handed to the background writer; the game thread's hold is timed either way.
 // Run with LP_NUM_THREADS=1 so the software rasteriser stays on one thread.
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -22,6 +23,7 @@
 
 #include "../engine/src/png/PngWriter.h"
 #include "BenchReport.h"
+#include "GameFrames.h"
 #include "SnapshotFrames.h"
 #include "TestPaths.h"
 #include "engine/AtomicFile.h"
@@ -35,10 +37,10 @@ namespace {
 
 constexpr int kEncodeRounds = 15;
 constexpr int kSnapshotRounds = 30;
-constexpr double kMaxTimeRatio = 0.4;
-constexpr double kMaxSizeRatio = 1.25;
+// Against libpng's default settings, on every frame, made-up or the game's.
+constexpr double kMaxTimeRatio = 0.3;
+constexpr double kMaxSizeRatio = 1.05;
 constexpr double kFrameBudgetMs = 16.7;
-constexpr double kMaxSizeRatioSameLevel = 1.05;
 
 using Clock = std::chrono::steady_clock;
 
@@ -108,7 +110,7 @@ std::vector<Outcome>& outcomes() {
 
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* pattern, ...) {
-    char text[160];
+    char text[256];
     va_list args;
     va_start(args, pattern);
     std::vsnprintf(text, sizeof text, pattern, args);
@@ -116,12 +118,26 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
-// (a) Each round times one libpng encode and one of ours, the order swapping every round.
-void encodeAgainstLibpng(benchmark::State& state) {
-    const engine::Image& image = frame(int(state.range(0)));
-    const bool keepAlpha = state.range(1) != 0;
+// The pixels a PNG of `image` must decode to: its own, opaque when the alpha is dropped.
+std::vector<uint8_t> expectedPixels(const engine::Image& image, bool keepAlpha) {
+    std::vector<uint8_t> pixels = image.rgba;
+    if (!keepAlpha)
+        for (size_t i = 3; i < pixels.size(); i += 4)
+            pixels[i] = 255;
+    return pixels;
+}
+
+bool decodesTo(const std::string& png, const std::vector<uint8_t>& pixels) {
+    engine::ImageResult back = engine::decodePng({png.begin(), png.end()});
+    return back.ok && back.image.rgba == pixels;
+}
+
+// (a) Each round times one libpng encode and one of ours, the order swapping every round; the
+// file must give the pixels back.
+void encodeAgainstLibpng(benchmark::State& state, const std::string& name,
+                         const engine::Image& image, bool keepAlpha) {
     std::vector<double> ours, theirs, ratios;
-    size_t ourBytes = 0, theirBytes = 0;
+    std::string ourFile, theirFile;
     int round = 0;
     for (auto _ : state) {
         double oursMs = 0, theirsMs = 0;
@@ -133,7 +149,7 @@ void encodeAgainstLibpng(benchmark::State& state) {
             double ms = millisecondsSince(start);
             benchmark::DoNotOptimize(bytes.data());
             (oursNow ? oursMs : theirsMs) = ms;
-            (oursNow ? ourBytes : theirBytes) = bytes.size();
+            (oursNow ? ourFile : theirFile) = std::move(bytes);
         }
         ours.push_back(oursMs);
         theirs.push_back(theirsMs);
@@ -141,21 +157,42 @@ void encodeAgainstLibpng(benchmark::State& state) {
         state.SetIterationTime(oursMs / 1000);
         ++round;
     }
-    double timeRatio = median(ratios);
-    double sizeRatio = double(ourBytes) / double(theirBytes);
+    const bool exact = decodesTo(ourFile, expectedPixels(image, keepAlpha));
+    const double timeRatio = median(ratios);
+    const double sizeRatio = double(ourFile.size()) / double(theirFile.size());
     // Plain text, not counters: counters print small values with SI prefixes.
-    state.SetLabel(format("ours %.2f ms, libpng %.2f ms: time %.3fx, size %.3fx", median(ours),
-                          median(theirs), timeRatio, sizeRatio));
-    std::string what =
-        std::string("encode ") + frameName(int(state.range(0))) + (keepAlpha ? " RGBA" : " RGB ");
-    outcomes().push_back(
-        {what + " time vs libpng (<= 0.40x)",
-         format("%.3fx  (%.2f ms vs %.2f ms)", timeRatio, median(ours), median(theirs)),
-         timeRatio <= kMaxTimeRatio});
-    outcomes().push_back(
-        {what + " size vs libpng (<= 1.25x)",
-         format("%.3fx  (%.0f vs %.0f bytes)", sizeRatio, double(ourBytes), double(theirBytes)),
-         sizeRatio <= kMaxSizeRatio});
+    state.SetLabel(format("ours %.2f ms, libpng %.2f ms: time %.3fx, size %.3fx%s", median(ours),
+                          median(theirs), timeRatio, sizeRatio, exact ? "" : ", PIXELS DIFFER"));
+    outcomes().push_back({format("encode %s %s (<= %.2fx, <= %.2fx)", name.c_str(),
+                                 keepAlpha ? "RGBA" : "RGB", kMaxSizeRatio, kMaxTimeRatio),
+                          format("size %.3fx (%zu vs %zu bytes), time %.3fx (%.2f vs %.2f ms)%s",
+                                 sizeRatio, ourFile.size(), theirFile.size(), timeRatio,
+                                 median(ours), median(theirs), exact ? "" : ", PIXELS DIFFER"),
+                          exact && sizeRatio <= kMaxSizeRatio && timeRatio <= kMaxTimeRatio});
+}
+
+void encodeMadeUpFrame(benchmark::State& state) {
+    const int index = int(state.range(0));
+    encodeAgainstLibpng(state, std::string(frameName(index)) + " made-up frame", frame(index),
+                        state.range(1) != 0);
+}
+
+// The game's own frames, registered once they are made.
+void registerGameFrames() {
+    static const game_frames::Frames made = game_frames::load();
+    if (!made.error.empty()) {
+        outcomes().push_back({"encode the game's frames", "no frames: " + made.error, false});
+        return;
+    }
+    for (const game_frames::Frame& game : made.frames)
+        benchmark::RegisterBenchmark(("encodeGameFrame/" + game.name).c_str(),
+                                     [&game](benchmark::State& state) {
+                                         encodeAgainstLibpng(state, game.name, game.image,
+                                                             game.keepAlpha);
+                                     })
+            ->Iterations(kEncodeRounds)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
 }
 
 double cpuMilliseconds() {
@@ -170,7 +207,7 @@ void encoderCpuAndSize(benchmark::State& state) {
     const engine::Image& image = frame(int(state.range(0)));
     const bool keepAlpha = state.range(1) != 0;
     const auto channels = keepAlpha ? engine::png::Channels::kRgba : engine::png::Channels::kRgb;
-    const engine::png::EncodeSettings usual = engine::png::fastSettings();
+    const engine::png::EncodeSettings usual = engine::png::defaultSettings();
     engine::png::EncodeSettings single = usual;
     single.maxThreads = 1;
     std::vector<double> cpuRatios, wallUsual, wallSingle;
@@ -206,10 +243,10 @@ void encoderCpuAndSize(benchmark::State& state) {
                                  median(wallUsual), median(wallSingle)),
                           true});
     outcomes().push_back(
-        {what + format(" size vs libpng level %d (<= %.2fx)", usual.level, kMaxSizeRatioSameLevel),
+        {what + format(" size vs libpng level %d (<= %.2fx)", usual.level, kMaxSizeRatio),
          format("%.3fx  (%zu vs %zu bytes; one thread %zu)", sizeRatio, usualBytes, libpngBytes,
                 singleBytes),
-         sizeRatio <= kMaxSizeRatioSameLevel});
+         sizeRatio <= kMaxSizeRatio});
 }
 
 // (b) The full snapshot path as the game takes it, on the headless context.
@@ -327,7 +364,7 @@ void wholeSnapshot(benchmark::State& state) {
          true});
 }
 
-BENCHMARK(encodeAgainstLibpng)
+BENCHMARK(encodeMadeUpFrame)
     ->ArgNames({"frame", "alpha"})
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Iterations(kEncodeRounds)
@@ -353,11 +390,12 @@ BENCHMARK(wholeSnapshot)
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    registerGameFrames();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf(
-        "\n%ssnapshot, frame 0 = flat cartoon, frame 1 = with noise; %d encode rounds, %d "
-        "snapshots\n",
+        "\n%ssnapshot, frame 0 = flat cartoon, frame 1 = with noise, then the game's frames (the "
+        "tour's shots, a share and a paint snapshot); %d encode rounds, %d snapshots\n",
         kReportMarker, kEncodeRounds, kSnapshotRounds);
     for (const Outcome& o : outcomes())
         std::printf("%s%-4s  %-44s %s\n", kReportMarker, o.pass ? "ok" : "FAIL", o.what.c_str(),

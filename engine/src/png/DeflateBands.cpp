@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "engine/WorkerPool.h"
 #include "png/PngFilters.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr size_t kSourceChannels = 4;
 constexpr int kRawDeflateWindowBits = -15;
-constexpr int kMemLevel = 9;
+constexpr int kMemLevel = 9;  // zlib's largest hash table and block buffer
 // Deflate looks back this far at most: a band is given as much of the filtered rows before it
 // as its dictionary, so it compresses as if the stream had not been cut.
 constexpr size_t kWindowBytes = 32 * 1024;
@@ -31,6 +32,7 @@ class BandWorker {
           rowBytes_(size_t(image.width) * channels),
           rowsPerStrip_(std::max<size_t>(1, kStripBytes / (rowBytes_ + 1))),
           strip_(rowsPerStrip_ * (rowBytes_ + 1)),
+          candidate_(rowBytes_ + 1),
           packed_(2 * rowBytes_),
           zeroRow_(rowBytes_, 0) {
         ready_ = deflateInit2(&z_, settings.level, Z_DEFLATED, kRawDeflateWindowBits, kMemLevel,
@@ -55,7 +57,7 @@ class BandWorker {
             size_t rows = std::min(rowsPerStrip_, band.endRow - y);
             for (size_t r = 0; r < rows; ++r, ++y) {
                 const uint8_t* row = rowAt(y);
-                filterRow(filter_, row, prev, rowBytes_, channels_, &strip_[r * (rowBytes_ + 1)]);
+                filter(row, prev, &strip_[r * (rowBytes_ + 1)]);
                 prev = row;
             }
             z_.next_in = strip_.data();
@@ -92,12 +94,19 @@ class BandWorker {
         const uint8_t* prev = first == 0 ? zeroRow_.data() : rowAt(first - 1);
         for (size_t r = 0; r < rows; ++r) {
             const uint8_t* row = rowAt(first + r);
-            filterRow(filter_, row, prev, rowBytes_, channels_, &dictionary_[r * filteredRow]);
+            filter(row, prev, &dictionary_[r * filteredRow]);
             prev = row;
         }
         const size_t used = std::min(kWindowBytes, dictionary_.size());
         return deflateSetDictionary(&z_, dictionary_.data() + dictionary_.size() - used,
                                     uInt(used)) == Z_OK;
+    }
+
+    void filter(const uint8_t* row, const uint8_t* prev, uint8_t* out) {
+        if (filter_)
+            filterRow(*filter_, row, prev, rowBytes_, channels_, out);
+        else
+            filterRowBySmallestSum(row, prev, rowBytes_, channels_, candidate_.data(), out);
     }
 
     static void grow(Band& band, size_t& capacity) {
@@ -119,9 +128,9 @@ class BandWorker {
 
     const Image& image_;
     size_t channels_;
-    Filter filter_;
+    std::optional<Filter> filter_;
     size_t rowBytes_, rowsPerStrip_;
-    std::vector<uint8_t> strip_, packed_, zeroRow_, dictionary_;
+    std::vector<uint8_t> strip_, candidate_, packed_, zeroRow_, dictionary_;
     z_stream z_{};
     bool ready_ = false;
 };

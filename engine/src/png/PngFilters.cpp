@@ -40,14 +40,45 @@ void average(In row, In left, In up, size_t n, Out out) {
         out[i] = uint8_t(row[i] - ((left[i] + up[i]) >> 1));
 }
 
+// The predictor's distances fit 16 bits, which lets the vector code work on eight or more lanes
+// at once where int would give four.
+inline int16_t distance(int16_t v) {
+    return v < 0 ? int16_t(-v) : v;
+}
+
 void paeth(In row, In left, In up, In upLeft, size_t n, Out out) {
     size_t i = 0;
     for (; i + kBlock <= n; i += kBlock)
-        for (size_t k = i; k < i + kBlock; ++k)
-            out[k] = uint8_t(row[k] - paethPredictor(left[k], up[k], upLeft[k]));
+        for (size_t k = i; k < i + kBlock; ++k) {
+            const int16_t a = left[k], b = up[k], c = upLeft[k];
+            const int16_t pa = distance(int16_t(b - c)), pb = distance(int16_t(a - c)),
+                          pc = distance(int16_t(a + b - 2 * c));
+            const uint8_t bOrC = pb <= pc ? up[k] : upLeft[k];
+            out[k] = uint8_t(row[k] - (pa <= pb && pa <= pc ? left[k] : bOrC));
+        }
     for (; i < n; ++i)
         out[i] = uint8_t(row[i] - paethPredictor(left[i], up[i], upLeft[i]));
 }
+
+// A byte read as signed, its absolute value: how far the filter missed. In blocks small enough
+// for a 16-bit sum (64 times 128), taken as the smaller of the byte and its negation.
+constexpr size_t kSumBlock = 64;
+size_t sumOfMisses(In bytes, size_t n) {
+    size_t total = 0, i = 0;
+    for (; i + kSumBlock <= n; i += kSumBlock) {
+        uint16_t block = 0;
+        for (size_t k = i; k < i + kSumBlock; ++k) {
+            const uint8_t negated = uint8_t(-bytes[k]);
+            block = uint16_t(block + (bytes[k] < negated ? bytes[k] : negated));
+        }
+        total += block;
+    }
+    for (; i < n; ++i)
+        total += bytes[i] < 128 ? bytes[i] : 256u - bytes[i];
+    return total;
+}
+
+constexpr Filter kTriedAfterNone[] = {Filter::kSub, Filter::kUp, Filter::kAverage, Filter::kPaeth};
 
 }  // namespace
 
@@ -76,6 +107,21 @@ void filterRow(Filter filter, const uint8_t* row, const uint8_t* prev, size_t by
             sub(row, prev, bpp, out);
             paeth(row + bpp, row, prev + bpp, prev, rest, out + bpp);
             break;
+    }
+}
+
+void filterRowBySmallestSum(const uint8_t* row, const uint8_t* prev, size_t bytes, size_t bpp,
+                            uint8_t* scratch, uint8_t* out) {
+    filterRow(Filter::kNone, row, prev, bytes, bpp, out);
+    size_t best = sumOfMisses(out + 1, bytes);
+    for (Filter filter : kTriedAfterNone) {
+        if (best == 0) return;
+        filterRow(filter, row, prev, bytes, bpp, scratch);
+        const size_t sum = sumOfMisses(scratch + 1, bytes);
+        if (sum < best) {
+            best = sum;
+            std::memcpy(out, scratch, bytes + 1);
+        }
     }
 }
 

@@ -21,14 +21,36 @@ constexpr size_t kChunkHeader = 8;  // length, type
 constexpr size_t kChunkCrc = 4;
 constexpr size_t kMaxChunkBytes = 0x7fffffff;
 constexpr size_t kSourceChannels = 4;
-// zlib framing around the deflated bands: header (32K window, fastest level), then the
-// Adler-32 of the filtered rows.
-constexpr uint8_t kZlibHeader[] = {0x78, 0x01};
+// zlib framing around the deflated bands: a two-byte header (deflate, 32K window, the level's
+// class, a check that makes it a multiple of 31), then the Adler-32 of the filtered rows.
+constexpr uint8_t kZlibMethodAndWindow = 0x78;
+constexpr size_t kZlibHeaderBytes = 2;
 constexpr size_t kAdlerBytes = 4;
+// libpng's default choices (each row's best filter, the filtered strategy, which keeps noise as
+// literals) a level lower: within 2.5 percent of its files on the game's frames, for two thirds
+// of its deflate time.
+constexpr int kDefaultLevel = 5;
 constexpr int kDefaultMaxThreads = 12;
-// Work enough for a thread (two milliseconds of a flat frame) to be worth its start and its
-// share of the cache; a 1024 x 768 frame goes on two or three threads.
-constexpr size_t kDefaultMinBandBytes = 1024 * 1024;
+// Work enough for a thread (two milliseconds at the default level) to be worth its start and
+// its dictionary; a 1024 x 768 frame goes on up to nine threads.
+constexpr size_t kDefaultMinBandBytes = 256 * 1024;
+
+// The header's level class: 0 fastest (levels 0 and 1), 1 fast (2 to 5), 2 default (6),
+// 3 best (7 to 9); a reader may ignore it.
+uint8_t zlibLevelClass(int level) {
+    if (level <= 1) return 0;
+    if (level <= 5) return 1;
+    return level == 6 ? 2 : 3;
+}
+
+void putZlibHeader(uint8_t* out, int level) {
+    constexpr unsigned kCheckDivisor = 31;
+    out[0] = kZlibMethodAndWindow;
+    const unsigned flags = unsigned(zlibLevelClass(level)) << 6;
+    const unsigned check =
+        (kCheckDivisor - (out[0] * 256u + flags) % kCheckDivisor) % kCheckDivisor;
+    out[1] = uint8_t(flags | check);
+}
 
 void putU32(uint8_t* out, uint32_t v) {
     out[0] = uint8_t(v >> 24);
@@ -48,13 +70,14 @@ uint8_t* writeChunk(uint8_t* at, const char (&type)[5], const uint8_t* data, siz
 }
 
 // The IDAT chunk around the bands; its CRC is joined from theirs. Returns the byte after it.
-uint8_t* writeImageData(uint8_t* at, const std::vector<Band>& bands, size_t streamBytes) {
+uint8_t* writeImageData(uint8_t* at, const std::vector<Band>& bands, size_t streamBytes,
+                        int level) {
     putU32(at, uint32_t(streamBytes));
     std::memcpy(at + 4, "IDAT", 4);
     uint8_t* write = at + kChunkHeader;
-    std::memcpy(write, kZlibHeader, sizeof kZlibHeader);
-    write += sizeof kZlibHeader;
-    uLong crc = crc32(0L, at + 4, uInt(4 + sizeof kZlibHeader));
+    putZlibHeader(write, level);
+    write += kZlibHeaderBytes;
+    uLong crc = crc32(0L, at + 4, uInt(4 + kZlibHeaderBytes));
     uLong adler = adler32(0L, nullptr, 0);
     for (const Band& band : bands) {
         std::memcpy(write, band.deflated.get(), band.deflatedBytes);
@@ -71,9 +94,9 @@ uint8_t* writeImageData(uint8_t* at, const std::vector<Band>& bands, size_t stre
 
 }  // namespace
 
-EncodeSettings fastSettings() {
+EncodeSettings defaultSettings() {
     int hardware = int(std::thread::hardware_concurrency());
-    return {1, Z_RLE, Filter::kPaeth, std::clamp(hardware, 1, kDefaultMaxThreads),
+    return {kDefaultLevel, Z_FILTERED, std::nullopt, std::clamp(hardware, 1, kDefaultMaxThreads),
             kDefaultMinBandBytes};
 }
 
@@ -83,7 +106,7 @@ std::string writePng(const Image& image, Channels channels, const EncodeSettings
         return {};
     std::vector<Band> bands;
     if (!deflateInBands(image, channels, settings, bands)) return {};
-    size_t streamBytes = sizeof kZlibHeader + kAdlerBytes;
+    size_t streamBytes = kZlibHeaderBytes + kAdlerBytes;
     for (const Band& band : bands)
         streamBytes += band.deflatedBytes;
     if (streamBytes > kMaxChunkBytes) return {};
@@ -99,7 +122,7 @@ std::string writePng(const Image& image, Channels channels, const EncodeSettings
     ihdr[9] = channels == Channels::kRgba ? kColorTypeRgba : kColorTypeRgb;
     // Deflate, adaptive filtering, no interlace: all zero.
     uint8_t* next = writeChunk(at + sizeof kSignature, "IHDR", ihdr, kIhdrBytes);
-    next = writeImageData(next, bands, streamBytes);
+    next = writeImageData(next, bands, streamBytes, settings.level);
     writeChunk(next, "IEND", nullptr, 0);
     return out;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Our own PNG writer, tuned for speed over size: one cheap filter, run-length deflate, and a
-// large picture's rows split into bands that are deflated side by side on several threads.
+// Our own PNG writer: files about the size of libpng's at its default settings, in a fraction
+// of its time, as a large picture's rows are split into bands that are filtered and deflated
+// side by side on the engine's worker threads.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Image.h"
@@ -17,17 +19,19 @@ enum class Filter : uint8_t { kNone = 0, kSub = 1, kUp = 2, kAverage = 3, kPaeth
 struct EncodeSettings {
     int level;
     int strategy;  // a zlib Z_* strategy
-    Filter filter;
+    // One filter for every row, or, when empty, each row's own: the one whose bytes have the
+    // smallest sum of absolute values, as libpng chooses.
+    std::optional<Filter> filter;
     int maxThreads;
     // A picture is split into bands, one per thread, only as far as each gets this many bytes
     // of filtered rows.
     size_t minBandBytes;
 };
 
-EncodeSettings fastSettings();
+EncodeSettings defaultSettings();
 
 // PNG bytes of the picture, or "" when the picture is malformed (size and pixels disagree).
 std::string writePng(const Image& image, Channels channels,
-                     const EncodeSettings& settings = fastSettings());
+                     const EncodeSettings& settings = defaultSettings());
 
 }  // namespace engine::png

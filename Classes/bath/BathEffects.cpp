@@ -1,6 +1,7 @@
 // What the tools do to the picture and the sound: the shower, the pours, the foam, the nose
 // drop, the character's reactions and the ambient bubbles and water.
 #include "bath/BathScene.h"
+#include "bath/TissueRule.h"
 #include "engine/Actions.h"
 
 #include <cstdio>
@@ -37,7 +38,6 @@ constexpr float kDropShrunkScale = 1e-8f;
 // The nose drop grows to half the design scale and settles a little lower.
 constexpr float kNoseGrowSeconds = 0.5f, kNoseSettleSeconds = 0.5f;
 constexpr float kNoseSettleDrop = 5;  // points
-constexpr double kWipeStep = 0.003;
 constexpr float kNoseResetSeconds = 0.001f;
 
 constexpr const char* kBubble = "bubble_bath_ipad.png";
@@ -75,8 +75,8 @@ void BathScene::showerToggle() {
         character->stopAllActions();
         SadAnimation();
     }
-    if (Cream1_Applied) Cream1_Washed = true;
-    if (Cream2_Applied) Cream2_Washed = true;
+    Cream1_Washed = washedAfterShower(Cream1_Applied, Cream1_Washed);
+    Cream2_Washed = washedAfterShower(Cream2_Applied, Cream2_Washed);
     character->setTexture(layout_.calmFace);
     clearTexture();
 }
@@ -122,8 +122,7 @@ void BathScene::growNoseDrop() {
 }
 
 void BathScene::wipeNoseDrop() {
-    const double scale = double(noseDrop->getScaleX()) * double(meanScale()) - kWipeStep;
-    noseDrop->setScale(float(scale));
+    noseDrop->setScale(wipedDropScale(noseDrop->getScaleX(), meanScale()));
 }
 
 void BathScene::clearNoseDrop() {

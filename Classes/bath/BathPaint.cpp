@@ -63,8 +63,8 @@ void BathScene::drawTexture() {
         reorderChild(overlay.get(), paintingDarkOverlayZ());
     reorderChild(paintLayer.get(), kPaintLayerZ);
     reorderChild(hair.get(), kPaintHairZ);
-    if (Cream_Type == CreamType::Cream1) Cream1_Applied = true;
-    if (Cream_Type == CreamType::Cream2) Cream2_Applied = true;
+    Cream1_Applied = paintedAfterStroke(Cream_Type, CreamType::Cream1, Cream1_Applied);
+    Cream2_Applied = paintedAfterStroke(Cream_Type, CreamType::Cream2, Cream2_Applied);
     paintLayer->begin();
     paintLayer->drawNode(*brush, engine::ColorMask::alphaOnly());
     paintLayer->end();

@@ -200,7 +200,8 @@ void BathScene::Menu_Position() {
     reorderChild(character.get(), kCharacterToolZ);
     reorderChild(hair.get(), kCharacterToolZ);
     reorderChild(maskOverlay.get(), kMaskToolZ);
-    const bool gone[2] = {Cream1_Applied && Cream1_Washed, Cream2_Applied && Cream2_Washed};
+    const bool gone[2] = {darkOverlayGone(Cream1_Applied, Cream1_Washed),
+                          darkOverlayGone(Cream2_Applied, Cream2_Washed)};
     for (size_t i = 0; i < darkOverlays.size(); ++i) {
         if (gone[i])
             darkOverlays[i]->runAction(engine::FadeTo::create(kDarkFadeSeconds, 0));
@@ -225,7 +226,7 @@ void BathScene::parkHand() {
 
 // What every tool button clears before it sets its own flags.
 void BathScene::clearToolFlags() {
-    Shampoo_State = ShampooState::Unused;
+    Shampoo_State = shampooStep(Shampoo_State, ShampooEvent::PutAway, Pour_Count).next;
     Towel_Active = false;
     Hand_Active = false;
     parkHand();
@@ -237,6 +238,7 @@ void BathScene::chooseTool(BathTool tool) {
     toolPrologue();
     pressButton(tool);
     clearToolFlags();
+    if (forgetsPaintedCreams(tool)) Cream1_Applied = Cream2_Applied = false;
 }
 
 void BathScene::Shower_Action() {
@@ -247,8 +249,7 @@ void BathScene::Shower_Action() {
 
 void BathScene::Shampoo_Action() {
     chooseTool(BathTool::Shampoo);
-    Shampoo_State = ShampooState::WaitsForDrag;
-    Cream1_Applied = Cream2_Applied = false;
+    Shampoo_State = shampooStep(Shampoo_State, ShampooEvent::Chosen, Pour_Count).next;
     showerOffQuietly();
     bottle->setPosition(point(kBottleStart));
     bottle->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kBottleStart)));
@@ -259,7 +260,6 @@ void BathScene::Shampoo_Action() {
 void BathScene::Towel_Action() {
     chooseTool(BathTool::Towel);
     Towel_Active = true;
-    Cream1_Applied = Cream2_Applied = false;
     Happy_Pending = true;
     showerOffQuietly();
     towel->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kTowelStart)));
@@ -269,7 +269,7 @@ void BathScene::chooseCream(CreamType type) {
     Draw_Enabled = true;
     Cream_Type = type;
     showerOffQuietly();
-    maskOverlay->setTexture(layout_.creamMasks[size_t(type) - size_t(CreamType::Cream1)]);
+    maskOverlay->setTexture(layout_.creamMasks[creamIndex(type)]);
     hair->setTexture(layout_.dryHair);
     clearTexture();
     character->stopAllActions();
@@ -288,7 +288,6 @@ void BathScene::Cream2_Action() {
 void BathScene::Tissue_Action() {
     chooseTool(BathTool::Tissue);
     Tissue_Active = true;
-    Cream1_Applied = Cream2_Applied = false;
     showerOffQuietly();
     tissue->runAction(engine::MoveTo::create(kToolEntrySeconds, point(kTissueStart)));
     growNoseDrop();

@@ -5,7 +5,8 @@
 //
 // The logic is split by concept: BathScene.cpp (creation, buttons, Menu_Position, navigation),
 // BathTouches.cpp (the touch state machine), BathEffects.cpp (shower, pours, nose drop,
-// reactions, ambient loops), BathPaint.cpp (the paint layer, brush and snapshot).
+// reactions, ambient loops), BathPaint.cpp (the paint layer, brush and snapshot). The tools'
+// rules stand over plain values, one file a tool: ShampooRule, TowelRule, TissueRule, CreamRule.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -15,16 +16,13 @@
 #include "app/PlayScreen.h"
 #include "app/SpriteRow.h"
 #include "bath/BathLayout.h"
+#include "bath/CreamRule.h"
+#include "bath/ShampooRule.h"
 #include "engine/AudioEngine.h"
 #include "engine/Menu.h"
 #include "engine/RenderTarget.h"
 #include "engine/Sprite.h"
 #include "hostmsg/HostMessages.h"
-
-// The shampoo bottle's state (Shampoo_State).
-enum class ShampooState { Unused, WaitsForDrag, Follows, PourArmed };
-// The cream the finger paints (Cream_Type).
-enum class CreamType { None, Cream1, Cream2 };
 
 // The nodes a snapshot can draw.
 enum class BathPart {
@@ -71,7 +69,7 @@ class BathScene : public PlayScreen {
     // The state, by the game's names (the touch point is the screen's touchPoint_).
     engine::Vec2 Prev_Point, Cur_Point;
     ShampooState Shampoo_State = ShampooState::Unused;
-    int32_t Pour_Count = 1;
+    int32_t Pour_Count = kFirstPour;
     bool Hand_Active = false;
     bool Towel_Active = false;
     int32_t Towel_Count = 0;
@@ -114,7 +112,8 @@ class BathScene : public PlayScreen {
 
     // Steps several tools share.
     void toolPrologue();
-    // The prologue, the button's placement and the other tools' flags cleared.
+    // The prologue, the button's placement, the other tools' flags cleared and the painted
+    // creams forgotten where the tool cleans them off.
     void chooseTool(BathTool tool);
     void clearToolFlags();
     void placeButton(engine::MenuItemImage& button, engine::Vec2 designPoint);

@@ -2,15 +2,14 @@
 // fixed order and do not exclude each other. Tool sprites that follow the finger sit exactly on
 // the touch point.
 #include "bath/BathScene.h"
+#include "bath/TissueRule.h"
+#include "bath/TowelRule.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 
 namespace {
 
 constexpr engine::Vec2 kValveShowerButton{32, 534};  // where touching the valve puts the button
-constexpr uint8_t kFullFoam = 255;
-constexpr int32_t kTowelMovesNeeded = 200;  // more than this, then onto the hair
-constexpr int32_t kPours = 3;
 constexpr engine::Vec2 kHandStart{604, 675};
 
 }  // namespace
@@ -25,8 +24,8 @@ void BathScene::touchesBegan(const engine::TouchSet& touches) {
     Cur_Point = brush->getPosition();
     Prev_Point = brush->getPosition();
     if (valve->boundingBox().containsPoint(touchPoint_)) touchValve();
-    if (Shampoo_State == ShampooState::Follows && overlaps(*bottle, *hair))
-        Shampoo_State = ShampooState::PourArmed;
+    if (overlaps(*bottle, *hair))
+        Shampoo_State = shampooStep(Shampoo_State, ShampooEvent::BeganOverHair, Pour_Count).next;
 }
 
 // The valve acts like the shower button, but puts the button a little aside.
@@ -52,9 +51,9 @@ void BathScene::moveHand() {
     if (!Hand_Active) return;
     hand->setPosition(touchPoint_);
     for (auto& patch : foamPatches) {
-        if (overlaps(*hand, *patch) && patch->getOpacity() < kFullFoam)
-            patch->setOpacity(uint8_t(patch->getOpacity() + 1));
-        if (overlaps(*hand, *character) && patch->getOpacity() < kFullFoam && Blow_Pending) {
+        if (overlaps(*hand, *patch) && foamRubbable(patch->getOpacity()))
+            patch->setOpacity(rubbedFoam(patch->getOpacity()));
+        if (overlaps(*hand, *character) && foamRubbable(patch->getOpacity()) && Blow_Pending) {
             Blow_Pending = false;
             character->stopAllActions();
             BlowAnimation();
@@ -63,20 +62,19 @@ void BathScene::moveHand() {
 }
 
 void BathScene::moveBottle() {
-    if (Shampoo_State != ShampooState::WaitsForDrag && Shampoo_State != ShampooState::Follows)
-        return;
+    const ShampooStep step = shampooStep(Shampoo_State, ShampooEvent::Moved, Pour_Count);
+    if (step.does != ShampooDoes::Follow) return;
     bottle->setPosition(touchPoint_);
-    Shampoo_State = ShampooState::Follows;
+    Shampoo_State = step.next;
 }
 
 void BathScene::moveTissue() {
     if (!Tissue_Active) return;
     tissue->setPosition(touchPoint_);
-    if (!overlaps(*tissue, *noseDrop)) return;
-    const float scale = noseDrop->getScaleX();
-    if (scale > 0) {
+    const TissueDoes does = tissueMove(overlaps(*tissue, *noseDrop), noseDrop->getScaleX());
+    if (does == TissueDoes::Wipes) {
         wipeNoseDrop();
-    } else if (scale < 0) {
+    } else if (does == TissueDoes::Clears) {
         clearNoseDrop();
         tissue->setPosition(point(kTissueAside));
         Tissue_Active = false;
@@ -88,7 +86,9 @@ void BathScene::moveTissue() {
 void BathScene::moveTowel() {
     if (!Towel_Active) return;
     towel->setPosition(touchPoint_);
-    if (overlaps(*towel, *hair) && Towel_Count > kTowelMovesNeeded) {
+    const TowelDoes does =
+        towelMove(Towel_Count, overlaps(*towel, *hair), overlaps(*towel, *character));
+    if (does == TowelDoes::Dries) {
         character->setTexture(layout_.calmFace);
         hair->setTexture(layout_.dryHair);
         Towel_Count = 0;
@@ -100,7 +100,7 @@ void BathScene::moveTowel() {
             character->stopAllActions();
             HappyAnimation();
         }
-    } else if (overlaps(*towel, *character)) {
+    } else if (does == TowelDoes::Rubs) {
         ++Towel_Count;
     }
 }
@@ -112,20 +112,19 @@ void BathScene::touchesEnded(const engine::TouchSet& touches) {
     for (engine::EffectHandle handle :
          {Normal_Sound, Happy_Sound, Sad_Sound, Blow_Sound, Click_Sound})
         stopEffectIfPlayed(handle);
-    if (!(overlaps(*bottle, *hair) && Shampoo_State == ShampooState::PourArmed)) return;
+    if (!overlaps(*bottle, *hair)) return;
+    const ShampooStep step = shampooStep(Shampoo_State, ShampooEvent::EndedOverHair, Pour_Count);
+    if (step.does != ShampooDoes::Pour && step.does != ShampooDoes::LastPour) return;
     playClick();
-    if (Pour_Count == kPours) {
-        pour(true);
-        Shampoo_State = ShampooState::Unused;
-        Hand_Active = true;
-        Pour_Count = 1;
+    const bool last = step.does == ShampooDoes::LastPour;
+    pour(last);
+    Shampoo_State = step.next;
+    Pour_Count = pourCountAfter(step.does, Pour_Count);
+    Hand_Active = last;
+    if (last) {
         Blow_Pending = true;
         hand->setPosition(point(kHandStart));
     } else {
-        pour(false);
-        ++Pour_Count;
-        Shampoo_State = ShampooState::WaitsForDrag;
-        Hand_Active = false;
         parkHand();
     }
 }

@@ -171,6 +171,8 @@ public final class HostDriver {
             frames(1);
             ++waited;
             shareCalls.addAll(HostCalls.take());
+            // The writer runs by the clock, not by our frames: give each frame a phone's time.
+            sleepOneFrame();
         }
         check("share hides the more button and hands over the snapshot",
                 shareCalls.equals(List.of("hideMore", "SaveImageAndroidJNI:" + SNAPSHOT)),
@@ -383,6 +385,14 @@ public final class HostDriver {
         List<String> all = new ArrayList<>(List.of(calls));
         if (hasSendScreen) all.add("sendScreen:" + screen);
         return all.toArray(new String[0]);
+    }
+
+    private static void sleepOneFrame() {
+        try {
+            Thread.sleep(1000 / FRAMES_PER_SECOND);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
     }
 
     private static void frames(int count) {

@@ -177,14 +177,9 @@ void SalonScene::method_paint() {
     engine::log("design");
     for (const auto& item : menu->getChildren())
         item->setVisible(false);
-    // The picture scene reads the file: it is built at the next frame, once the file is
-    // whole, so the press itself holds the game only for drawing and reading the pixels.
+    // The picture scene reads the file: the page turns in the first frame that finds it
+    // whole, so the press holds the game only for drawing and reading the pixels.
     paintedPicture_ = startScreenSnapshot(*this, false);
-    scheduleOnce(
-        kOpenDesignKey,
-        [this](float) {
-            paintedPicture_.finish();
-            leaveWithPageTurn(Way::Paint);
-        },
-        0);
+    whenSnapshotWritten(*this, kOpenDesignKey, paintedPicture_,
+                        [this](bool) { leaveWithPageTurn(Way::Paint); });
 }

@@ -13,6 +13,15 @@ void SalonBase::enterFromBath() {
     ASSERT_EQ(runningLayer(), who().salonClass);
 }
 
+void SalonBase::expectThePageTurnToThePicture() {
+    frames(1);
+    EXPECT_FALSE(engine::Director::instance().isInTransition()) << "asked for in this frame";
+    frames(1);
+    EXPECT_TRUE(engine::Director::instance().isInTransition());
+    seconds(0.6f);
+    EXPECT_EQ(runningLayer(), "Design");
+}
+
 INSTANTIATE_TEST_SUITE_P(Characters, SalonTest, ::testing::Values(kGirl, kMan), characterName);
 
 }  // namespace salon_testing

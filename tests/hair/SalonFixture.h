@@ -36,6 +36,9 @@ class SalonBase
     static SalonScene& salon() { return screen(); }
 
     static void choose(SalonTool tool) { touch(kToolPoints[size_t(tool)]); }
+    // Once the paint press's file is written: the next frame asks for the page turn, the one
+    // after runs it, and it ends on the picture scene.
+    static void expectThePageTurnToThePicture();
 };
 
 class SalonTest : public testing_support::EachCharacter<SalonBase> {};

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "HeldFileCalls.h"
 #include "SalonFixture.h"
 #include "SlowFileCalls.h"
 #include "TestPaths.h"
 #include "app/GameState.h"
+#include "engine/BackgroundWrites.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
@@ -198,12 +200,8 @@ TEST_P(SalonTest, ThePaintButtonsSnapshotShowsNoTopButtonAndThePageTurnsToThePic
     EXPECT_NE(opaque(pixel(shot.image, kToolPoints[0])),
               opaque(pixel(background.image, kToolPoints[0])))
         << "the comb shows";
-    frames(1);
-    EXPECT_FALSE(engine::Director::instance().isInTransition()) << "the file is written first";
-    frames(1);
-    EXPECT_TRUE(engine::Director::instance().isInTransition());
-    seconds(0.6f);
-    EXPECT_EQ(runningLayer(), "Design");
+    engine::BackgroundWrites::instance().waitForAll();
+    expectThePageTurnToThePicture();
 }
 
 // The picture scene opened by the paint button shows the snapshot just taken, not the one
@@ -216,6 +214,7 @@ TEST_P(SalonTest, ThePictureSceneShowsTheSnapshotJustTakenNotAnOlderOne) {
     {
         engine::ScopedFileCalls slow(testing_support::slowFileCalls());
         touch(kPaintItem);
+        engine::BackgroundWrites::instance().waitForAll();
     }
     seconds(0.6f);
     ASSERT_EQ(runningLayer(), "Design");
@@ -223,6 +222,23 @@ TEST_P(SalonTest, ThePictureSceneShowsTheSnapshotJustTakenNotAnOlderOne) {
         static_cast<Design&>(*engine::Director::instance().getRunningScene()->mainLayer());
     EXPECT_EQ(design.picture->getContentSize().width, 1024);
     EXPECT_EQ(design.picture->getContentSize().height, 768);
+}
+
+// The press never waits for the file: frames go on while it is written, and the page turns in
+// the first frame after that finds it whole.
+TEST_P(SalonTest, ThePaintPressNeverWaitsForTheFileAndTurnsThePageInTheFirstFrameAfter) {
+    using testing_support::writesHeld;
+    {
+        writesHeld = true;
+        engine::ScopedFileCalls held(testing_support::heldFileCalls());
+        touch(kPaintItem);
+        frames(3);
+        EXPECT_EQ(runningLayer(), layerClass()) << "not while the file is written";
+        EXPECT_FALSE(engine::Director::instance().isInTransition());
+        writesHeld = false;
+        engine::BackgroundWrites::instance().waitForAll();
+    }
+    expectThePageTurnToThePicture();
 }
 
 TEST_P(SalonTest, AScissorStrokeCutsOnceSadOrWeirdAndItsFallingStrandsGoOnceEnded) {

@@ -2,14 +2,12 @@
 // the share button with the picture it saves.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 
 #include <fstream>
 #include <sstream>
-#include <thread>
 
+#include "HeldFileCalls.h"
 #include "MenusFixture.h"
 #include "ReplayFixture.h"
 #include "SlowFileCalls.h"
@@ -316,17 +314,8 @@ TEST_F(SettingPanel, TheShareSheetIsCalledOnlyOnceTheNewPictureIsWhole) {
     EXPECT_EQ(seenByTheHost[0].image.rgba, saved.image.rgba);
 }
 
-// Writes that wait until the test lets them go.
-std::atomic<bool> writesHeld{false};
-engine::FileCalls heldFileCalls() {
-    engine::FileCalls calls = engine::systemFileCalls();
-    calls.write = [](int fd, const void* bytes, size_t size) {
-        while (writesHeld)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return engine::systemFileCalls().write(fd, bytes, size);
-    };
-    return calls;
-}
+using testing_support::heldFileCalls;
+using testing_support::writesHeld;
 
 TEST_F(SettingPanel, ThePressNeverWaitsForTheFileAndHandsItOverInTheFirstFrameAfter) {
     openPanel();

@@ -3,9 +3,14 @@
 // screen: the tour's walk played by the replay runner, the game launched through the native
 // entries on a 1024 x 768 headless context as a host does. Where the tour takes a shot, the
 // walk hands the screen to its caller instead.
+#include <GLES2/gl2.h>
+
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "TestPaths.h"
 #include "engine/Director.h"
@@ -95,5 +100,79 @@ class SceneWalk {
     replay::ReplayRunner runner_;
     std::string problem_;
 };
+
+// Frames run on a screen before it is measured: its entrance and first uploads are not its
+// steady cost.
+inline constexpr int kWarmUpFrames = 30;
+
+// Runs `count` frames and waits for the driver to draw them.
+inline void runFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        engine::Director::instance().mainLoop();
+    glFinish();
+}
+
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The tour's stops that the frame benchmarks measure, with their names in the tables; the others
+// (the creams) are passed.
+struct MeasuredStop {
+    const char* stem;
+    const char* screen;
+};
+inline constexpr MeasuredStop kMeasuredStops[] = {
+    {"splash", "splash"},
+    {"main-menu", "main menu"},
+    {"settings", "main menu, settings panel open"},
+    {"character-select", "character select"},
+    {"girl-bath", "girl bath"},
+    {"man-bath", "man bath"},
+    {"man-salon", "man salon, 95 strands"},
+    {"man-dressup", "man dress-up room"},
+    {"girl-salon", "girl salon, 95 strands"},
+    {"girl-dressup", "girl dress-up room"},
+    {"picture", "picture scene"},
+};
+
+inline const MeasuredStop* measuredStop(std::string_view stem) {
+    for (const MeasuredStop& m : kMeasuredStops)
+        if (stem == m.stem) return &m;
+    return nullptr;
+}
+
+// Turns of the page from the main menu to character select and back by its back button (design
+// points of the menu's play picture and of the back button), every frame of each measured.
+inline constexpr int kPageTurns = 4;
+inline constexpr const char* kTurnToCharacterSelect = "tap 508 280\n";
+inline constexpr const char* kTurnToMainMenu = "tap 70 90\n";
+// A page turn that has not ended after this many frames is stuck.
+inline constexpr int kMostPageTurnFrames = 120;
+
+// From the main menu, kPageTurns turns each way: `frame()` runs and measures one main loop, and
+// `keep(cost, n)` takes the cost of the turn's frame n (0 is its first) while the page turns.
+template <typename Frame, typename Keep>
+bool playPageTurns(SceneWalk& walk, Frame frame, Keep keep) {
+    for (int turn = 0; turn < 2 * kPageTurns; ++turn) {
+        const bool out = turn % 2 == 0;
+        if (!walk.play(out ? kTurnToCharacterSelect : kTurnToMainMenu)) return false;
+        int n = 0;
+        for (; n < kMostPageTurnFrames; ++n) {
+            const auto cost = frame();
+            if (!engine::Director::instance().isInTransition()) break;
+            keep(cost, n);
+        }
+        if (n == 0 || n == kMostPageTurnFrames)
+            return walk.fail(out ? "no page turn to character select"
+                                 : "no page turn back to the main menu");
+    }
+    if (runningLayer() != "HelloWorld")
+        return walk.fail("the page turns did not end on the main menu");
+    return true;
+}
 
 }  // namespace scene_walk

@@ -23,22 +23,11 @@
 
 namespace {
 
-// Frames run on a screen before it is measured: its entrance and first uploads are not its
-// steady cost.
-constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 240;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
-// Turns of the page from the main menu to character select and back, every frame of each
-// measured.
-constexpr int kPageTurns = 4;
-// A page turn that has not ended after this many frames is stuck.
-constexpr int kMostPageTurnFrames = 120;
 constexpr int kWornBands = 20;
 
-// Design points of what the page turns and the worn bands tap: the main menu's play picture,
-// character select's back button, the dress-up room's first item.
-constexpr const char* kTurnToCharacterSelect = "tap 508 280\n";
-constexpr const char* kTurnToMainMenu = "tap 70 90\n";
+// Design point of the dress-up room's first item.
 constexpr const char* kNewBand = "tap 955 455\n";
 
 double threadCpuMs() {
@@ -73,13 +62,6 @@ FrameCost measureFrame() {
     return {cpu, wallMs() - wallStart, renderer.drawCalls()};
 }
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // One line of the table.
 struct Row {
     std::string screen;
@@ -94,44 +76,24 @@ Row summarise(const std::string& screen, const std::vector<FrameCost>& costs) {
         wall.push_back(c.wallMs);
         draws.push_back(c.drawCalls);
     }
+    using scene_walk::median;
     return {screen, costs.size(), median(cpu), median(wall), median(draws)};
 }
 
-void waitFrames(int n) {
-    for (int i = 0; i < n; ++i)
-        engine::Director::instance().mainLoop();
-    glFinish();
-}
-
 Row measureScreen(const std::string& screen) {
-    waitFrames(kWarmUpFrames);
+    scene_walk::runFrames(scene_walk::kWarmUpFrames);
     std::vector<FrameCost> costs;
     for (int i = 0; i < kMeasuredFrames; ++i)
         costs.push_back(measureFrame());
     return summarise(screen, costs);
 }
 
-// The frames of a page turn that has just been asked for, up to the one that ends it.
-bool measureTurn(std::vector<FrameCost>& costs) {
-    for (int i = 0; i < kMostPageTurnFrames; ++i) {
-        FrameCost cost = measureFrame();
-        if (!engine::Director::instance().isInTransition()) return i > 0;
-        costs.push_back(cost);
-    }
-    return false;
-}
-
-// From the main menu to character select and back by its back button, kPageTurns times.
+// Every frame of the page turns.
 bool measurePageTurns(scene_walk::SceneWalk& walk, std::vector<Row>& rows) {
     std::vector<FrameCost> costs;
-    for (int turn = 0; turn < kPageTurns; ++turn) {
-        if (!walk.play(kTurnToCharacterSelect)) return false;
-        if (!measureTurn(costs)) return walk.fail("no page turn to character select");
-        if (!walk.play(kTurnToMainMenu)) return false;
-        if (!measureTurn(costs)) return walk.fail("no page turn back to the main menu");
-    }
-    if (scene_walk::runningLayer() != "HelloWorld")
-        return walk.fail("the page turns did not end on the main menu");
+    if (!scene_walk::playPageTurns(walk, measureFrame,
+                                   [&](FrameCost cost, int) { costs.push_back(cost); }))
+        return false;
     rows.push_back(summarise("page turn, menu <-> character select", costs));
     return true;
 }
@@ -152,33 +114,8 @@ bool wearBands(scene_walk::SceneWalk& walk) {
     return true;
 }
 
-// The tour's stops measured, by their names in the table; the others (the creams) are passed.
-struct MeasuredStop {
-    const char* stem;
-    const char* screen;
-};
-constexpr MeasuredStop kMeasuredStops[] = {
-    {"splash", "splash"},
-    {"main-menu", "main menu"},
-    {"settings", "main menu, settings panel open"},
-    {"character-select", "character select"},
-    {"girl-bath", "girl bath"},
-    {"man-bath", "man bath"},
-    {"man-salon", "man salon, 95 strands"},
-    {"man-dressup", "man dress-up room"},
-    {"girl-salon", "girl salon, 95 strands"},
-    {"girl-dressup", "girl dress-up room"},
-    {"picture", "picture scene"},
-};
-
-const MeasuredStop* measuredStop(const std::string& stem) {
-    for (const MeasuredStop& m : kMeasuredStops)
-        if (stem == m.stem) return &m;
-    return nullptr;
-}
-
 bool atStop(scene_walk::SceneWalk& walk, const tour::TourStop& stop, std::vector<Row>& rows) {
-    const MeasuredStop* measured = measuredStop(stop.stem);
+    const scene_walk::MeasuredStop* measured = scene_walk::measuredStop(stop.stem);
     if (!measured) return true;
     rows.push_back(measureScreen(measured->screen));
     if (stop.stem == "main-menu") return measurePageTurns(walk, rows);
@@ -199,7 +136,7 @@ void printTable(const std::vector<Row>& rows) {
     std::snprintf(line, sizeof line,
                   "frame budget at 1024 x 768, LP_NUM_THREADS=1, median of %d frames a screen "
                   "(page turn: every frame of %d turns each way)",
-                  kMeasuredFrames, kPageTurns);
+                  kMeasuredFrames, scene_walk::kPageTurns);
     report(line);
     report(
         "cpu: the game thread's CPU; gl: the rest of the frame, the driver drawing (inside the "

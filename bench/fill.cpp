@@ -26,19 +26,15 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr double kScreenPixels = double(kWidth) * kHeight;
-constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 120;
-constexpr int kPageTurns = 4;
-constexpr int kMostPageTurnFrames = 120;
 // The press's frame and this many after it.
 constexpr int kFramesAfterPress = 5;
-constexpr int kSharePresses = 3;
+constexpr int kSharePresses = 5;
+constexpr int kNormalFramesBeforePress = 20;
 // The share press locks the panel and touches for 2 s.
 constexpr const char* kShareLockWait = "wait 2.1\n";
 constexpr int kMostHandOverFrames = 60;
 
-constexpr const char* kTurnToCharacterSelect = "tap 508 280\n";
-constexpr const char* kTurnToMainMenu = "tap 70 90\n";
 constexpr const char* kShare = "tap 243 690\n";
 constexpr const char* kBackToSalon = "tap 962 714\nframes 1\n";
 constexpr const char* kPaint = "tap 262 714\n";
@@ -49,12 +45,7 @@ double nowMs() {
         .count();
 }
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using scene_walk::median;
 
 struct Cost {
     double ms, screens, drawCalls;
@@ -115,28 +106,12 @@ struct Interleaved {
     }
 };
 
-void waitFrames(int n) {
-    for (int i = 0; i < n; ++i)
-        engine::Director::instance().mainLoop();
-    glFinish();
-}
-
 Row measureScreen(const std::string& screen) {
-    waitFrames(kWarmUpFrames);
+    scene_walk::runFrames(scene_walk::kWarmUpFrames);
     Interleaved frames;
     for (int i = 0; i < kMeasuredFrames; ++i)
         frames.add(gameFrame());
     return frames.row(screen);
-}
-
-bool measureTurn(Interleaved& frames, std::vector<double>& worst) {
-    for (int i = 0; i < kMostPageTurnFrames; ++i) {
-        const Cost cost = gameFrame();
-        if (!engine::Director::instance().isInTransition()) return i > 0;
-        frames.add(cost);
-        worst.push_back(cost.ms / frames.floor.back());
-    }
-    return false;
 }
 
 std::vector<Row>& rows() {
@@ -159,107 +134,105 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
+// Every frame of the turns; the first frame of each, which makes the pages, apart.
 bool measurePageTurns(scene_walk::SceneWalk& walk) {
     Interleaved frames;
-    std::vector<double> ratios;
-    for (int turn = 0; turn < kPageTurns; ++turn) {
-        if (!walk.play(kTurnToCharacterSelect) || !measureTurn(frames, ratios))
-            return walk.fail("no page turn to character select");
-        if (!walk.play(kTurnToMainMenu) || !measureTurn(frames, ratios))
-            return walk.fail("no page turn back to the main menu");
-    }
+    std::vector<double> first, firstScreens, others;
+    const bool turned = scene_walk::playPageTurns(walk, gameFrame, [&](Cost cost, int n) {
+        frames.add(cost);
+        const double ratio = cost.ms / frames.floor.back();
+        if (n > 0) return others.push_back(ratio);
+        first.push_back(ratio);
+        firstScreens.push_back(cost.screens);
+    });
+    if (!turned) return false;
     rows().push_back(frames.row("page turn, menu <-> character select"));
-    notes().push_back(format("page turn: slowest frame %.2f x the floor, %zu frames in %d turns",
-                             *std::max_element(ratios.begin(), ratios.end()), ratios.size(),
-                             2 * kPageTurns));
+    notes().push_back(
+        format("page turn, %zu frames in %d turns: first frame %.2f (worst %.2f) x the floor, %.2f "
+               "(worst %.2f) screens; the others at worst %.2f x the floor",
+               frames.game.size(), 2 * scene_walk::kPageTurns, median(first),
+               *std::max_element(first.begin(), first.end()), median(firstScreens),
+               *std::max_element(firstScreens.begin(), firstScreens.end()),
+               *std::max_element(others.begin(), others.end())));
     return true;
 }
 
-// The press (the tap and the main loop after it) and the frames after it, against the
-// screen's normal frame; `handedOver` tells when the press has reached its end.
+// Each frame of a press (0: the tap and the main loop after it), each press's against the
+// normal frame just before it (a median of a few, so that both meet the same machine).
+using PressRatios = std::vector<std::vector<double>>;
+
+double normalFrameMs() {
+    std::vector<double> ms;
+    for (int i = 0; i < kNormalFramesBeforePress; ++i)
+        ms.push_back(gameFrame().ms);
+    return median(ms);
+}
+
+// The press and the frames after it; `handedOver` tells when the press has reached its end.
 // Returns the main loop after the tap that handed over (1 is the press's own), or -1.
 template <typename HandedOver>
-int measurePress(scene_walk::SceneWalk& walk, const char* tap, double normalMs,
-                 std::vector<double>& worst, HandedOver handedOver) {
+int measurePress(scene_walk::SceneWalk& walk, const char* tap, PressRatios& ratios,
+                 HandedOver handedOver) {
+    const double normalMs = normalFrameMs();
     int handOver = -1;
     for (int i = 0; i <= kFramesAfterPress || (handOver < 0 && i < kMostHandOverFrames); ++i) {
         const Cost c = timed([&] {
             if (i == 0) walk.play(tap);
             engine::Director::instance().mainLoop();
         });
-        if (i <= kFramesAfterPress) worst[size_t(i)] = std::max(worst[size_t(i)], c.ms / normalMs);
+        if (i <= kFramesAfterPress) ratios[size_t(i)].push_back(c.ms / normalMs);
         if (handOver < 0 && handedOver()) handOver = i + 1;
     }
     return handOver;
 }
 
-void reportPress(const std::string& what, const std::vector<double>& worst) {
-    std::string line = what + ": press and next frames / normal frame:";
-    for (double w : worst)
-        line += format(" %.2f", w);
+void reportPress(const std::string& what, const PressRatios& ratios) {
+    std::string line = what + ": press and next frames / normal frame, median (worst):";
+    for (const std::vector<double>& r : ratios)
+        line += format(" %.2f (%.2f)", median(r), *std::max_element(r.begin(), r.end()));
     notes().push_back(line);
 }
 
 bool measureShare(scene_walk::SceneWalk& walk) {
-    const double normal = rows().back().frameMs;
-    std::vector<double> worst(kFramesAfterPress + 1, 0.0);
+    PressRatios ratios(kFramesAfterPress + 1);
+    std::string handOvers;
     for (int press = 0; press < kSharePresses; ++press) {
         const size_t before = walk.traced("SaveImageAndroidJNI");
-        const int handOver = measurePress(walk, kShare, normal, worst, [&] {
-            return walk.traced("SaveImageAndroidJNI") > before;
-        });
-        notes().push_back(
-            format("share press %d: the share sheet called in main loop %d after "
-                   "the tap",
-                   press + 1, handOver));
+        const int handOver = measurePress(
+            walk, kShare, ratios, [&] { return walk.traced("SaveImageAndroidJNI") > before; });
+        handOvers += format(" %d", handOver);
         if (!walk.play(kShareLockWait)) return false;
     }
-    reportPress("share press (worst of " + std::to_string(kSharePresses) + ")", worst);
+    notes().push_back("share press: the share sheet called in main loop" + handOvers +
+                      " after the tap");
+    reportPress("share press (" + std::to_string(kSharePresses) + " presses)", ratios);
     return true;
 }
 
 bool measurePaint(scene_walk::SceneWalk& walk) {
     if (!walk.play(kBackToSalon)) return false;
     rows().push_back(measureScreen("girl salon, before the paint press"));
-    std::vector<double> worst(kFramesAfterPress + 1, 0.0);
-    const int handOver = measurePress(walk, kPaint, rows().back().frameMs, worst,
+    PressRatios ratios(kFramesAfterPress + 1);
+    const int handOver = measurePress(walk, kPaint, ratios,
                                       [] { return engine::Director::instance().isInTransition(); });
     notes().push_back(
         format("paint press: the turn to the picture scene under way in main loop "
                "%d after the tap",
                handOver));
-    reportPress("paint press", worst);
+    reportPress("paint press", ratios);
     while (engine::Director::instance().isInTransition())
         engine::Director::instance().mainLoop();
     rows().push_back(measureScreen("picture scene"));
     return false;  // the walk ends here
 }
 
-struct MeasuredStop {
-    const char* stem;
-    const char* screen;
-};
-constexpr MeasuredStop kMeasuredStops[] = {
-    {"splash", "splash"},
-    {"main-menu", "main menu"},
-    {"settings", "main menu, settings panel open"},
-    {"character-select", "character select"},
-    {"girl-bath", "girl bath"},
-    {"man-bath", "man bath"},
-    {"man-salon", "man salon, 95 strands"},
-    {"man-dressup", "man dress-up room"},
-    {"girl-salon", "girl salon, 95 strands"},
-    {"girl-dressup", "girl dress-up room"},
-};
-
 bool atStop(scene_walk::SceneWalk& walk, const tour::TourStop& stop) {
-    for (const MeasuredStop& m : kMeasuredStops) {
-        if (stop.stem != m.stem) continue;
-        rows().push_back(measureScreen(m.screen));
-        if (stop.stem == "main-menu") return measurePageTurns(walk);
-        if (stop.stem == "settings") return measureShare(walk);
-        if (stop.stem == "girl-dressup") return measurePaint(walk);
-    }
+    const scene_walk::MeasuredStop* measured = scene_walk::measuredStop(stop.stem);
+    if (!measured) return true;
+    rows().push_back(measureScreen(measured->screen));
+    if (stop.stem == "main-menu") return measurePageTurns(walk);
+    if (stop.stem == "settings") return measureShare(walk);
+    if (stop.stem == "girl-dressup") return measurePaint(walk);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/RenderTarget.h"
-#include "engine/Renderer.h"
 
 std::string snapshotPath() {
     return engine::FileUtils::instance().writablePath() + kSnapshotFileName;
@@ -35,13 +34,8 @@ engine::PendingSave startScreenSnapshot(engine::Node& layer, bool keepAlpha) {
     if (!scene) return {};
     engine::RenderTarget* target = snapshotTarget();
     if (!target) return {};
-    target->begin();
-    scene->visit(engine::Renderer::instance(), engine::Affine{});
-    target->end();
-    engine::PendingSave save = target->saveToFileInBackground(snapshotPath(), keepAlpha);
-    // Read already: cleared, it holds no history of the scene's pictures until the next one.
-    target->clear(0, 0, 0, 0);
-    return save;
+    // Drawn and read a band of rows at each poll of the handle: no frame waits for the whole.
+    return target->captureToFileInBackground(*scene, snapshotPath(), keepAlpha);
 }
 
 void whenSnapshotWritten(engine::Node& owner, const std::string& key, engine::PendingSave& save,

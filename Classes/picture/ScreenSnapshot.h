@@ -19,11 +19,14 @@ std::string snapshotPath();
 // (made again at another window size; a lost context gives it new storage). True when the file was
 // written; a failure leaves the earlier file whole.
 bool takeScreenSnapshot(engine::Node& layer, bool keepAlpha);
-// The same, returning once the scene is drawn and read: the file is written in the background
-// until the handle is finished, which reports the save as takeScreenSnapshot does.
+// The same, returning once the scene's pictures are recorded (the picture is of this moment):
+// the handle draws and reads it a band of rows at each ready() (all that is left at finish()),
+// so that no frame waits for the whole, then writes the file in the background; finishing it
+// reports the save as takeScreenSnapshot does.
 engine::PendingSave startScreenSnapshot(engine::Node& layer, bool keepAlpha);
 
 // Calls `then(saved)` in the first frame after this one that finds `save`'s file whole:
-// `owner` looks at the writer at the start of each frame, under `key`, and never waits for it.
+// `owner` polls the save at the start of each frame, under `key` (reading one more band of its
+// pixels while some are left), and never waits for the writer.
 void whenSnapshotWritten(engine::Node& owner, const std::string& key, engine::PendingSave& save,
                          std::function<void(bool saved)> then);

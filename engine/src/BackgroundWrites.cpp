@@ -29,7 +29,23 @@ BackgroundWrites& BackgroundWrites::instance() {
 }
 
 BackgroundWrites::~BackgroundWrites() {
+    // What the hook knows may have gone before us.
+    setBeforeWait({});
     waitForAll();
+}
+
+void BackgroundWrites::setBeforeWait(BeforeWait hook) {
+    std::lock_guard lock(mutex_);
+    beforeWait_ = std::move(hook);
+}
+
+void BackgroundWrites::callBeforeWait(const std::string* path) {
+    BeforeWait hook;
+    {
+        std::lock_guard lock(mutex_);
+        hook = beforeWait_;
+    }
+    if (hook) hook(path);
 }
 
 std::shared_ptr<PendingWrite> BackgroundWrites::start(const std::string& path, Job job) {
@@ -45,6 +61,7 @@ std::shared_ptr<PendingWrite> BackgroundWrites::start(const std::string& path, J
 }
 
 void BackgroundWrites::waitFor(const std::string& path) {
+    callBeforeWait(&path);
     std::shared_ptr<PendingWrite> write;
     {
         std::lock_guard lock(mutex_);
@@ -59,6 +76,7 @@ void BackgroundWrites::waitFor(const std::string& path) {
 }
 
 void BackgroundWrites::waitForAll() {
+    callBeforeWait(nullptr);
     std::shared_ptr<PendingWrite> write;
     {
         std::lock_guard lock(mutex_);

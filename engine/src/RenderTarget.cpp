@@ -53,12 +53,14 @@ bool RenderTarget::ensureStorage() {
     return true;
 }
 
-void RenderTarget::push(bool record) {
+void RenderTarget::push(bool record, std::optional<PixelRect> scissor) {
     Renderer::instance().pushTarget(surface_->framebuffer(), width_, height_,
-                                    {float(width_), float(height_)}, record ? this : nullptr);
+                                    {float(width_), float(height_)}, record ? this : nullptr,
+                                    scissor);
 }
 
 void RenderTarget::begin() {
+    completeCapture();
     if (!Renderer::instance().isReady() || !ensureStorage()) {
         ++skippedBegins_;
         return;
@@ -87,6 +89,7 @@ void RenderTarget::end() {
 }
 
 void RenderTarget::clear(float r, float g, float b, float a) {
+    completeCapture();
     Renderer& renderer = Renderer::instance();
     if (!renderer.isReady() || !ensureStorage()) return;
     // A push of its own, so it is this target that is cleared even inside another's begin().
@@ -132,11 +135,11 @@ float remap(float c, float from0, float from1, float to0, float to1) {
 
 }  // namespace
 
-void RenderTarget::replay() {
+void RenderTarget::replay(std::optional<PixelRect> rows) {
     Renderer& renderer = Renderer::instance();
     if (!renderer.isReady()) return;
     const ColorMask mask = renderer.colorMask();
-    push(false);
+    push(false, rows);
     renderer.setColorMask(ColorMask::all());
     renderer.clear(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
     if (base_) {
@@ -170,6 +173,7 @@ void RenderTarget::compact() {
 }
 
 Image RenderTarget::newImage() {
+    completeCapture();
     Renderer& renderer = Renderer::instance();
     if (!renderer.isReady() || !ensureStorage()) return {};
     push(false);
@@ -202,12 +206,22 @@ PendingSave RenderTarget::saveToFileInBackground(const std::string& path, bool k
         log("render target: nothing to save to '%s' (no GL context)", path.c_str());
     else
         write = savePngInBackground(std::move(image), path, keepAlpha);
-    return PendingSave(std::move(write), [path, width = width_, height = height_,
-                                          keepAlpha](const WriteResult& written) {
+    return PendingSave(std::move(write), saveReport(path, keepAlpha));
+}
+
+PendingSave::Report RenderTarget::saveReport(const std::string& path, bool keepAlpha) const {
+    return [path, width = width_, height = height_, keepAlpha](const WriteResult& written) {
         if (!written.ok && !written.error.empty())
             log("render target: cannot save '%s' (%s)", path.c_str(), written.error.c_str());
         if (saveHook()) saveHook()(path, width, height, keepAlpha, written.ok);
-    });
+    };
+}
+
+bool RenderTarget::showsTargets() const {
+    for (const LoggedQuad& entry : log_)
+        for (const RenderTarget* target : liveTargets())
+            if (entry.texture == target->getTexture()) return true;
+    return false;
 }
 
 void RenderTarget::restoreAll() {

@@ -45,8 +45,16 @@ class BackgroundWrites {
     // Returns once every write asked for so far has ended.
     void waitForAll();
 
+    // Called on the waiting thread at the start of each wait, with the path waited for (null:
+    // every write): a write whose data that thread is still gathering starts there.
+    using BeforeWait = std::function<void(const std::string* path)>;
+    void setBeforeWait(BeforeWait hook);
+
   private:
+    void callBeforeWait(const std::string* path);
+
     std::mutex mutex_;
+    BeforeWait beforeWait_;
     std::map<std::string, std::shared_ptr<PendingWrite>> latest_;  // per path, the last asked
     std::shared_ptr<PendingWrite> last_;
 };

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,16 @@ class RenderTarget : public Node, private QuadRecorder {
     // The same, but only the pixels are read here: the encode and the write go on in the
     // background until the handle is finished (its log line and the save hook come then).
     PendingSave saveToFileInBackground(const std::string& path, bool keepAlpha);
+    // Draws `node` (at the origin, as visit() does) into the target cleared to transparent and
+    // saves that as saveToFileInBackground() does, but no one call draws or reads it whole: the
+    // node's quads are recorded now (the picture is of this moment) and drawn into the first of
+    // kCaptureBands bands of rows; each gather of the handle (one at each ready()) reads the
+    // band drawn before and draws the next, and the write starts once the last is read. Left
+    // cleared. A picture that shows a render target's content, which may change before its
+    // bands are drawn, is drawn and read at once; so is what is left of a capture when the
+    // target is used again.
+    PendingSave captureToFileInBackground(Node& node, const std::string& path, bool keepAlpha);
+    static constexpr int kCaptureBands = 12;
     // Told of every save, when it ends: the path, the size, whether alpha was kept, and whether it
     // worked (hosts trace these).
     using SaveHook = std::function<void(const std::string& path, int width, int height,
@@ -85,8 +96,16 @@ class RenderTarget : public Node, private QuadRecorder {
     void recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend, ColorMask mask,
                     const QuadVertex (&quad)[4]) override;
     bool ensureStorage();
-    void push(bool record);
-    void replay();
+    void push(bool record, std::optional<PixelRect> scissor = std::nullopt);
+    // Only into `rows`, when given, where it leaves what a whole redraw leaves.
+    void replay(std::optional<PixelRect> rows = std::nullopt);
+    PendingSave::Report saveReport(const std::string& path, bool keepAlpha) const;
+    struct Capture;
+    PixelRect captureBand(int band) const;
+    bool showsTargets() const;
+    std::optional<std::shared_ptr<PendingWrite>> captureStep(Capture& capture);
+    // What a capture under way has left, at once.
+    void completeCapture();
     void compact();
 
     int width_, height_;
@@ -98,6 +117,7 @@ class RenderTarget : public Node, private QuadRecorder {
     float clearColor_[4] = {0, 0, 0, 0};
     std::unique_ptr<Image> base_;
     std::vector<LoggedQuad> log_;
+    std::weak_ptr<Capture> capture_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -33,6 +34,11 @@ struct MeshVertex {
     float x, y, z;
     float u, v;
     float shade;
+};
+
+// Pixels of a framebuffer, from its bottom left.
+struct PixelRect {
+    int x, y, width, height;
 };
 
 // Receives every quad drawn while it is installed (a render target keeps its drawing history).
@@ -66,8 +72,9 @@ class Renderer {
     void endFrame();
 
     // Drawing into another framebuffer of the given pixel size, whose content spans `points`.
+    // With a scissor, draws and clears change only its pixels (quads are recorded whole).
     void pushTarget(unsigned framebuffer, int width, int height, Size points,
-                    QuadRecorder* recorder);
+                    QuadRecorder* recorder, std::optional<PixelRect> scissor = std::nullopt);
     void popTarget();
     void clear(float r, float g, float b, float a);
 
@@ -105,6 +112,7 @@ class Renderer {
         int width, height;
         Size points;
         QuadRecorder* recorder;
+        std::optional<PixelRect> scissor;
     };
     void bindTarget(const Target& t);
     // The pixels of the current framebuffer that a polygon in its points covers, counted.

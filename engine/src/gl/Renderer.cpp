@@ -138,6 +138,7 @@ bool Renderer::init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuf
     GL_CHECKED(glEnable(GL_BLEND));
     GL_CHECKED(glDisable(GL_DEPTH_TEST));
     GL_CHECKED(glDisable(GL_CULL_FACE));
+    GL_CHECKED(glDisable(GL_SCISSOR_TEST));
     GL_CHECKED(glPixelStorei(GL_PACK_ALIGNMENT, 1));
     GL_CHECKED(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
     appliedBlend_ = {0xffffffffu, 0xffffffffu};
@@ -167,6 +168,12 @@ void Renderer::setSurfaceSize(int width, int height) {
 void Renderer::bindTarget(const Target& t) {
     GL_CHECKED(glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer));
     GL_CHECKED(glViewport(0, 0, t.width, t.height));
+    if (t.scissor) {
+        GL_CHECKED(glEnable(GL_SCISSOR_TEST));
+        GL_CHECKED(glScissor(t.scissor->x, t.scissor->y, t.scissor->width, t.scissor->height));
+    } else {
+        GL_CHECKED(glDisable(GL_SCISSOR_TEST));
+    }
     float projection[4] = {2.0f / t.points.width, 2.0f / t.points.height, -1.0f, -1.0f};
     GL_CHECKED(glUseProgram(quadProgram_));
     GL_CHECKED(glUniform4fv(quadProjection_, 1, projection));
@@ -188,7 +195,8 @@ void Renderer::useQuadProgram() {
 void Renderer::beginFrame(Size designSize) {
     if (!ready_) return;
     targets_.clear();
-    targets_.push_back({screenFramebuffer_, surfaceWidth_, surfaceHeight_, designSize, nullptr});
+    targets_.push_back(
+        {screenFramebuffer_, surfaceWidth_, surfaceHeight_, designSize, nullptr, std::nullopt});
     bindTarget(targets_.back());
     setColorMask(ColorMask::all());
     clear(0, 0, 0, 1);
@@ -202,17 +210,21 @@ void Renderer::endFrame() {
 }
 
 void Renderer::pushTarget(unsigned framebuffer, int width, int height, Size points,
-                          QuadRecorder* recorder) {
+                          QuadRecorder* recorder, std::optional<PixelRect> scissor) {
     flush();
-    targets_.push_back({framebuffer, width, height, points, recorder});
+    targets_.push_back({framebuffer, width, height, points, recorder, scissor});
     bindTarget(targets_.back());
 }
 
 void Renderer::popTarget() {
     flush();
     if (targets_.empty()) return;
+    const bool scissored = targets_.back().scissor.has_value();
     targets_.pop_back();
-    if (!targets_.empty()) bindTarget(targets_.back());
+    if (!targets_.empty())
+        bindTarget(targets_.back());
+    else if (scissored)
+        GL_CHECKED(glDisable(GL_SCISSOR_TEST));
 }
 
 void Renderer::clear(float r, float g, float b, float a) {

@@ -37,8 +37,11 @@ void DecodePool::Queue::runOne(std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     // Only this thread touches the job until it is marked done.
     ImageResult result = loadPng(job->path);
+    std::shared_ptr<const PictureCoverage> coverage;
+    if (result.ok) coverage = std::make_shared<PictureCoverage>(measureCoverage(result.image));
     lock.lock();
     job->result = std::move(result);
+    job->coverage = std::move(coverage);
     job->done = true;
     finished.notify_all();
 }

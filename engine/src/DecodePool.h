@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PictureCoverage.h"
 #include "engine/Image.h"
 #include "engine/WorkerPool.h"
 
@@ -21,6 +22,8 @@ class DecodePool {
         std::string path;
         size_t pixels = 0;
         ImageResult result;
+        // Where the decoded picture has pixels, found on the same thread.
+        std::shared_ptr<const PictureCoverage> coverage;
         bool done = false;  // guarded by the pool's mutex
     };
 

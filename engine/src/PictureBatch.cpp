@@ -176,6 +176,7 @@ void PictureBatch::leaveOldPage(const Texture& texture) {
 void PictureBatch::settleOne(const Entry& entry,
                              const std::vector<std::shared_ptr<Texture>>& pages) {
     if (entry.onPage) {
+        if (entry.job) entry.texture->setCoverage(entry.job->coverage);
         entry.texture->settleOnPage(pages[size_t(entry.slot.page)], entry.slot.x, entry.slot.y);
         scenePictures_.push_back(entry.texture);
         return;

@@ -1,7 +1,9 @@
 #include "engine/RenderTarget.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "PictureCoverage.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "gl/TextureFramebuffer.h"
@@ -34,6 +36,7 @@ RenderTarget::RenderTarget(int widthPoints, int heightPoints)
     sprite_->setBlendFunc(BlendFunc::premultiplied());
     sprite_->setPosition(float(width_) / 2, float(height_) / 2);
     addChild(sprite_);
+    showTouched();
 }
 
 RenderTarget::~RenderTarget() {
@@ -102,6 +105,8 @@ void RenderTarget::clear(float r, float g, float b, float a) {
     clearColor_[3] = a;
     base_.reset();
     log_.clear();
+    anyTouched_ = false;
+    showTouched();
 }
 
 void RenderTarget::drawNode(Node& node, ColorMask mask) {
@@ -123,6 +128,43 @@ void RenderTarget::recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc
                      texture->u0(), texture->v0(), texture->u1(), texture->v1()};
     std::copy(std::begin(quad), std::end(quad), entry.quad);
     log_.push_back(std::move(entry));
+    touch(quad);
+}
+
+void RenderTarget::touch(const QuadVertex (&quad)[4]) {
+    float box[4] = {quad[0].x, quad[0].y, quad[0].x, quad[0].y};
+    if (anyTouched_) std::copy(std::begin(touched_), std::end(touched_), box);
+    for (const QuadVertex& v : quad) {
+        box[0] = std::min(box[0], v.x);
+        box[1] = std::min(box[1], v.y);
+        box[2] = std::max(box[2], v.x);
+        box[3] = std::max(box[3], v.y);
+    }
+    if (anyTouched_ && std::equal(std::begin(box), std::end(box), std::begin(touched_))) return;
+    std::copy(std::begin(box), std::end(box), touched_);
+    anyTouched_ = true;
+    showTouched();
+}
+
+void RenderTarget::showTouched() {
+    const std::shared_ptr<Texture>& texture = getTexture();
+    if (!texture) return;
+    const bool blankClear =
+        std::all_of(std::begin(clearColor_), std::end(clearColor_), [](float c) { return c == 0; });
+    // Cleared to a colour: all of it shows.
+    if (!blankClear) return texture->setCoverage(nullptr);
+    auto coverage = std::make_shared<PictureCoverage>();
+    if (anyTouched_) {
+        // The pixels whose centres a quad covered, and one more around them, which linear
+        // filtering reads when the sprite is drawn scaled. Rows from the top, as shown.
+        const auto within = [](float v, int most) { return int(std::clamp(v, 0.0f, float(most))); };
+        const int x0 = within(std::floor(touched_[0]) - 1, width_);
+        const int x1 = within(std::ceil(touched_[2]) + 1, width_);
+        const int top = within(float(height_) - std::ceil(touched_[3]) - 1, height_);
+        const int bottom = within(float(height_) - std::floor(touched_[1]) + 1, height_);
+        if (x1 > x0 && bottom > top) coverage->parts.push_back({x0, top, x1 - x0, bottom - top});
+    }
+    texture->setCoverage(std::move(coverage));
 }
 
 namespace {

@@ -44,6 +44,11 @@ TEST_P(DecodePoolTest, GivesEveryFileWhatLoadPngGives) {
         const engine::ImageResult expected = engine::loadPng(paths[i]);
         EXPECT_EQ(jobs[i]->result.ok, expected.ok) << paths[i];
         EXPECT_EQ(jobs[i]->result.image.rgba, expected.image.rgba) << paths[i];
+        // With where its pixels are, when there is a picture.
+        ASSERT_EQ(jobs[i]->coverage != nullptr, expected.ok) << paths[i];
+        if (expected.ok) {
+            EXPECT_EQ(jobs[i]->coverage->parts, engine::measureCoverage(expected.image).parts);
+        }
     }
 }
 

@@ -21,6 +21,18 @@ struct BlendFunc {
     // Replaces what is below, alpha included.
     static constexpr BlendFunc copy() { return {gl::kOne, gl::kZero}; }
     bool operator==(const BlendFunc&) const = default;
+    // A source of zero in all four channels leaves the destination as it was.
+    constexpr bool keepsUnderBlank() const {
+        return dst == gl::kOne || dst == gl::kOneMinusSrcAlpha;
+    }
+    // A source of alpha zero, whatever its colour, leaves the destination as it was.
+    constexpr bool keepsUnderClear() const {
+        return (src == gl::kSrcAlpha || src == gl::kZero) && keepsUnderBlank();
+    }
+    // A source of alpha one gives what copy() gives.
+    constexpr bool copiesUnderOpaque() const {
+        return (src == gl::kSrcAlpha || src == gl::kOne) && dst == gl::kOneMinusSrcAlpha;
+    }
 };
 
 // Which channels a draw may write.

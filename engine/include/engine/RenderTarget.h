@@ -107,6 +107,9 @@ class RenderTarget : public Node, private QuadRecorder {
     // What a capture under way has left, at once.
     void completeCapture();
     void compact();
+    // The sprite draws only the box that draws have touched since a clear to blank.
+    void touch(const QuadVertex (&quad)[4]);
+    void showTouched();
 
     int width_, height_;
     std::unique_ptr<TextureFramebuffer> surface_;
@@ -118,6 +121,9 @@ class RenderTarget : public Node, private QuadRecorder {
     std::unique_ptr<Image> base_;
     std::vector<LoggedQuad> log_;
     std::weak_ptr<Capture> capture_;
+    // What the draws since the last clear have touched, in points: x0, y0, x1, y1.
+    float touched_[4] = {0, 0, 0, 0};
+    bool anyTouched_ = false;
 };
 
 }  // namespace engine

@@ -80,7 +80,9 @@ class Renderer {
 
     void addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                  const QuadVertex (&quad)[4]);
-    // The whole texture (flipped as asked) over `local`, placed by `world`.
+    // The whole texture (flipped as asked) over `local`, placed by `world`. Where the texture
+    // knows its coverage, only the parts that hold pixels are drawn, and an opaque picture
+    // without blending; a quad that would blend nothing is not drawn.
     void addRect(const std::shared_ptr<Texture>& texture, BlendFunc blend, const Affine& world,
                  Rect local, uint32_t rgba, bool flipX = false, bool flipY = false);
     void setColorMask(ColorMask mask);
@@ -114,6 +116,15 @@ class Renderer {
         QuadRecorder* recorder;
         std::optional<PixelRect> scissor;
     };
+    // A quad over x0..x1, y0..y1 of a node's space, with u0 and v0 at its low edges.
+    struct MappedRect {
+        float x0, y0, x1, y1, u0, v0, u1, v1;
+    };
+    void addMapped(const std::shared_ptr<Texture>& texture, BlendFunc blend, const Affine& world,
+                   const MappedRect& rect, uint32_t rgba);
+    void applyBlend(BlendFunc blend);
+    // What the context's blending is before the first draw tells.
+    static constexpr BlendFunc kUnknownBlend{0xffffffffu, 0xffffffffu};
     void bindTarget(const Target& t);
     // The pixels of the current framebuffer that a polygon in its points covers, counted.
     double countCovered(const Vec2* points, int count);
@@ -130,7 +141,7 @@ class Renderer {
     std::vector<QuadVertex> vertices_;
     unsigned batchTexture_ = 0;
     BlendFunc batchBlend_;
-    BlendFunc appliedBlend_{0xffffffffu, 0xffffffffu};
+    BlendFunc appliedBlend_ = kUnknownBlend;
     ColorMask mask_, appliedMask_;
     int drawCalls_ = 0;
     double screenPixels_ = 0, targetPixels_ = 0;

@@ -13,6 +13,7 @@
 namespace engine {
 
 class PictureBatch;
+struct PictureCoverage;
 
 class Texture : public std::enable_shared_from_this<Texture> {
   public:
@@ -74,6 +75,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
     // The file a reload reads again ("" for textures that no file holds).
     const std::string& filePath() const { return filePath_; }
     void setFilePath(std::string path) { filePath_ = std::move(path); }
+    // Where the picture has pixels (found when it was decoded, or kept by a render target for
+    // its content); none when unknown, and the picture is drawn whole.
+    const PictureCoverage* coverage() const { return coverage_.get(); }
+    void setCoverage(std::shared_ptr<const PictureCoverage> coverage) {
+        coverage_ = std::move(coverage);
+    }
 
   private:
     Texture() = default;
@@ -91,6 +98,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
     std::shared_ptr<Texture> page_;
     std::unique_ptr<Image> retained_;
     std::shared_ptr<PictureBatch> batch_;
+    std::shared_ptr<const PictureCoverage> coverage_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "PictureCoverage.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
 #include "gl/CoveredPixels.h"
@@ -135,13 +136,12 @@ bool Renderer::init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuf
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
     GL_CHECKED(glBindBuffer(GL_ARRAY_BUFFER, 0));
-    GL_CHECKED(glEnable(GL_BLEND));
     GL_CHECKED(glDisable(GL_DEPTH_TEST));
     GL_CHECKED(glDisable(GL_CULL_FACE));
     GL_CHECKED(glDisable(GL_SCISSOR_TEST));
     GL_CHECKED(glPixelStorei(GL_PACK_ALIGNMENT, 1));
     GL_CHECKED(glPixelStorei(GL_UNPACK_ALIGNMENT, 1));
-    appliedBlend_ = {0xffffffffu, 0xffffffffu};
+    appliedBlend_ = kUnknownBlend;
     appliedMask_ = ColorMask::all();
     mask_ = ColorMask::all();
     GL_CHECKED(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
@@ -274,22 +274,82 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
         targets_.back().recorder->recordQuad(texture, blend, mask_, quad);
 }
 
+namespace {
+
+// One side of a picture's part: where its edges fall in the quad's local space and in the
+// texture. `start`/`end` are the texture coordinates at the picture's first and last edges;
+// `mirrored` puts the picture's first edge at the quad's high side.
+struct PartSpan {
+    float low, high, texLow, texHigh;
+};
+
+PartSpan partSpan(float localMin, float localSize, float start, float end, int from, int to,
+                  int count, bool mirrored) {
+    const auto local = [&](int p) {
+        const float f = float(p) / float(count);
+        return localMin + localSize * (mirrored ? 1 - f : f);
+    };
+    const auto tex = [&](int p) { return start + (end - start) * (float(p) / float(count)); };
+    if (mirrored) return {local(to), local(from), tex(to), tex(from)};
+    return {local(from), local(to), tex(from), tex(to)};
+}
+
+}  // namespace
+
 void Renderer::addRect(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                        const Affine& world, Rect local, uint32_t rgba, bool flipX, bool flipY) {
     if (!texture) return;
-    float u0 = texture->u0(), u1 = texture->u1(), v0 = texture->v0(), v1 = texture->v1();
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(v0, v1);
+    const float u0 = texture->u0(), u1 = texture->u1(), v0 = texture->v0(), v1 = texture->v1();
+    const uint32_t alpha = rgba >> 24;
+    // A target that keeps its drawing history logs each quad: there a draw stays one quad, as
+    // given (drawn into only when it changes, it would fill its log many times faster).
+    const bool logged = !targets_.empty() && targets_.back().recorder;
+    // Nothing to blend: not drawn at all.
+    if (alpha == 0 && blend.keepsUnderClear() && !logged) return;
+    const PictureCoverage* coverage = texture->coverage();
+    const int w = texture->width(), h = texture->height();
+    if (!coverage || !blend.keepsUnderBlank() || coverage->whole(w, h) || logged) {
+        if (coverage && coverage->opaque && alpha == 255 && blend.copiesUnderOpaque())
+            blend = BlendFunc::copy();
+        const MappedRect whole{local.minX(),    local.minY(),    local.maxX(),    local.maxY(),
+                               flipX ? u1 : u0, flipY ? v1 : v0, flipX ? u0 : u1, flipY ? v0 : v1};
+        addMapped(texture, blend, world, whole, rgba);
+        return;
+    }
+    // Only the parts that hold pixels; the rest would blend nothing. The picture's top row
+    // stands at the quad's top (v1) unless flipped.
+    for (const PixelBox& part : coverage->parts) {
+        const PartSpan x =
+            partSpan(local.minX(), local.size.width, u0, u1, part.x, part.x + part.width, w, flipX);
+        const PartSpan y = partSpan(local.minY(), local.size.height, v1, v0, part.y,
+                                    part.y + part.height, h, !flipY);
+        addMapped(texture, blend, world,
+                  {x.low, y.low, x.high, y.high, x.texLow, y.texLow, x.texHigh, y.texHigh}, rgba);
+    }
+}
+
+void Renderer::addMapped(const std::shared_ptr<Texture>& texture, BlendFunc blend,
+                         const Affine& world, const MappedRect& r, uint32_t rgba) {
     // The four corners share their x and y terms: bottom left, bottom right, top left, top right.
-    const float ax0 = world.a * local.minX(), bx0 = world.b * local.minX();
-    const float ax1 = world.a * local.maxX(), bx1 = world.b * local.maxX();
-    const float cy0 = world.c * local.minY() + world.tx, dy0 = world.d * local.minY() + world.ty;
-    const float cy1 = world.c * local.maxY() + world.tx, dy1 = world.d * local.maxY() + world.ty;
-    const QuadVertex quad[4] = {{ax0 + cy0, bx0 + dy0, u0, v0, rgba},
-                                {ax1 + cy0, bx1 + dy0, u1, v0, rgba},
-                                {ax0 + cy1, bx0 + dy1, u0, v1, rgba},
-                                {ax1 + cy1, bx1 + dy1, u1, v1, rgba}};
+    const float ax0 = world.a * r.x0, bx0 = world.b * r.x0;
+    const float ax1 = world.a * r.x1, bx1 = world.b * r.x1;
+    const float cy0 = world.c * r.y0 + world.tx, dy0 = world.d * r.y0 + world.ty;
+    const float cy1 = world.c * r.y1 + world.tx, dy1 = world.d * r.y1 + world.ty;
+    const QuadVertex quad[4] = {{ax0 + cy0, bx0 + dy0, r.u0, r.v0, rgba},
+                                {ax1 + cy0, bx1 + dy0, r.u1, r.v0, rgba},
+                                {ax0 + cy1, bx0 + dy1, r.u0, r.v1, rgba},
+                                {ax1 + cy1, bx1 + dy1, r.u1, r.v1, rgba}};
     addQuad(texture, blend, quad);
+}
+
+void Renderer::applyBlend(BlendFunc blend) {
+    if (appliedBlend_ == blend) return;
+    // copy() is no blending at all, which a fill-bound rasteriser draws faster.
+    const bool copy = blend == BlendFunc::copy();
+    if (copy || appliedBlend_ == BlendFunc::copy() || appliedBlend_ == kUnknownBlend)
+        GL_CHECKED(copy ? glDisable(GL_BLEND) : glEnable(GL_BLEND));
+    if (!copy) GL_CHECKED(glBlendFunc(blend.src, blend.dst));
+    appliedBlend_ = blend;
 }
 
 void Renderer::flush() {
@@ -297,10 +357,7 @@ void Renderer::flush() {
         vertices_.clear();
         return;
     }
-    if (!(appliedBlend_ == batchBlend_)) {
-        GL_CHECKED(glBlendFunc(batchBlend_.src, batchBlend_.dst));
-        appliedBlend_ = batchBlend_;
-    }
+    applyBlend(batchBlend_);
     if (!(appliedMask_ == mask_)) {
         GL_CHECKED(glColorMask(mask_.r, mask_.g, mask_.b, mask_.a));
         appliedMask_ = mask_;
@@ -342,11 +399,7 @@ void Renderer::drawMesh(const Texture& texture, const std::vector<MeshVertex>& v
         GL_CHECKED(glDepthMask(GL_TRUE));
         GL_CHECKED(glClear(GL_DEPTH_BUFFER_BIT));
     }
-    if (!(appliedBlend_ == BlendFunc::alphaBlend())) {
-        BlendFunc b = BlendFunc::alphaBlend();
-        GL_CHECKED(glBlendFunc(b.src, b.dst));
-        appliedBlend_ = b;
-    }
+    applyBlend(BlendFunc::alphaBlend());
     GL_CHECKED(glActiveTexture(GL_TEXTURE0));
     GL_CHECKED(glBindTexture(GL_TEXTURE_2D, texture.glName()));
     GL_CHECKED(glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace engine {
@@ -121,6 +122,61 @@ void buildPageCurl(Size page, float progress, PageTexCoords tex, PageCurlMesh& m
                                 corner(row, col + 1), corner(row + 1, col + 1)};
             mesh.indices.insert(mesh.indices.end(), std::begin(quad), std::end(quad));
         }
+}
+
+namespace {
+
+struct Bounds {
+    static constexpr float kFar = std::numeric_limits<float>::infinity();
+    float minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
+    void add(float x, float y) {
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+    Rect rect() const { return {minX, minY, maxX - minX, maxY - minY}; }
+};
+
+}  // namespace
+
+PageCurlReach measurePageCurl(Size page, const PageCurlMesh& mesh) {
+    constexpr int kStride = kColumns + 1;
+    PageCurlReach reach;
+    Bounds moved;
+    for (int row = 0; row <= kRows; ++row)
+        for (int col = 0; col <= kColumns; ++col) {
+            const MeshVertex& v = mesh.vertices[size_t(row * kStride + col)];
+            // The same expressions buildPageCurl flattens the grid with, so a flat corner
+            // compares equal.
+            float flatX = page.width * float(col) / kColumns;
+            float flatY = page.height * float(row) / kRows;
+            if (v.x == flatX && v.y == flatY) continue;
+            reach.anyMoved = true;
+            reach.farthestShift =
+                std::max(reach.farthestShift, std::hypot(v.x - flatX, v.y - flatY));
+            // Every cell this corner belongs to.
+            moved.add(page.width * float(std::max(col - 1, 0)) / kColumns,
+                      page.height * float(std::max(row - 1, 0)) / kRows);
+            moved.add(page.width * float(std::min(col + 1, kColumns)) / kColumns,
+                      page.height * float(std::min(row + 1, kRows)) / kRows);
+        }
+    if (reach.anyMoved) reach.moved = moved.rect();
+    return reach;
+}
+
+bool meshOverlaps(const PageCurlMesh& mesh, Rect area) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Bounds triangle;
+        for (size_t corner = i; corner < i + 3; ++corner) {
+            const MeshVertex& v = mesh.vertices[mesh.indices[corner]];
+            triangle.add(v.x, v.y);
+        }
+        if (triangle.minX < area.maxX() && area.minX() < triangle.maxX &&
+            triangle.minY < area.maxY() && area.minY() < triangle.maxY)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace engine

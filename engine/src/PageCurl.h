@@ -24,4 +24,17 @@ struct PageTexCoords {
 // the far side of the spine, out of view. z grows toward the viewer. Shade 1 is full light.
 void buildPageCurl(Size page, float progress, PageTexCoords tex, PageCurlMesh& mesh);
 
+// Where a built mesh lies. Outside `moved` (the grid cells with a corner off its flat place)
+// it covers the page just as the flat page does; no point moves farther than `farthestShift`.
+// Page units.
+struct PageCurlReach {
+    bool anyMoved = false;
+    Rect moved;
+    float farthestShift = 0;
+};
+PageCurlReach measurePageCurl(Size page, const PageCurlMesh& mesh);
+
+// Whether any triangle's bounds overlap `area` (an edge touching it does not count).
+bool meshOverlaps(const PageCurlMesh& mesh, Rect area);
+
 }  // namespace engine

@@ -15,9 +15,23 @@ namespace {
 constexpr const char* kSource = "page-turn";
 constexpr const char* kUpdateKey = "update";
 
-void drawFlat(Renderer& renderer, const std::shared_ptr<Texture>& page, Size size) {
-    renderer.addRect(page, BlendFunc::copy(), Affine{}, {0, 0, size.width, size.height},
-                     kOpaqueWhite);
+// The part `part` (page units) of a flat page the size of the screen.
+void drawPart(Renderer& renderer, const std::shared_ptr<Texture>& page, Size size, Rect part) {
+    if (part.size.width <= 0 || part.size.height <= 0) return;
+    auto u = [&](float x) { return page->u0() + (page->u1() - page->u0()) * x / size.width; };
+    auto v = [&](float y) { return page->v0() + (page->v1() - page->v0()) * y / size.height; };
+    const QuadVertex quad[4] = {
+        {part.minX(), part.minY(), u(part.minX()), v(part.minY()), kOpaqueWhite},
+        {part.maxX(), part.minY(), u(part.maxX()), v(part.minY()), kOpaqueWhite},
+        {part.minX(), part.maxY(), u(part.minX()), v(part.maxY()), kOpaqueWhite},
+        {part.maxX(), part.maxY(), u(part.maxX()), v(part.maxY()), kOpaqueWhite}};
+    renderer.addQuad(page, BlendFunc::copy(), quad);
+}
+
+Rect intersection(Rect a, Rect b) {
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace
@@ -92,17 +106,31 @@ bool TransitionPageTurn::preparePage(Renderer& renderer, Scene* scene, Page& pag
 }
 
 void TransitionPageTurn::draw(Renderer& renderer, const Affine&) {
-    if (!preparePage(renderer, outgoing_.get(), outgoingPage_) ||
-        !preparePage(renderer, incoming_.get(), incomingPage_))
-        return;
     // Forwards the outgoing page turns away; backwards the incoming one turns back in.
-    TextureFramebuffer& still = *(backwards_ ? outgoingPage_ : incomingPage_).surface;
-    TextureFramebuffer& turning = *(backwards_ ? incomingPage_ : outgoingPage_).surface;
+    Page& still = backwards_ ? outgoingPage_ : incomingPage_;
+    Page& turning = backwards_ ? incomingPage_ : outgoingPage_;
+    Scene* stillScene = (backwards_ ? outgoing_ : incoming_).get();
+    Scene* turningScene = (backwards_ ? incoming_ : outgoing_).get();
     float turned = backwards_ ? 1 - progress() : progress();
     const Size size = Director::kDesignSize;
-    drawFlat(renderer, still.texture(), size);
-    const Texture& t = *turning.texture();
     PageCurlMesh mesh;
+    buildPageCurl(size, turned, {0, 0, 1, 1}, mesh);
+    const PageCurlReach reach = measurePageCurl(size, mesh);
+    // A page is drawn into only once it shows, so the turn's first frame draws one scene.
+    const Rect screen{0, 0, size.width, size.height};
+    const float pixelsPerPoint = std::max(float(renderer.surfaceWidth()) / size.width,
+                                          float(renderer.surfaceHeight()) / size.height);
+    // Moved by less than this many pixels, the turning page still covers every pixel centre.
+    constexpr float kUnseenShift = 0.25f;
+    bool stillShows = reach.anyMoved && reach.farthestShift * pixelsPerPoint >= kUnseenShift;
+    bool turningShows = meshOverlaps(mesh, screen);
+    if (stillShows) {
+        if (!preparePage(renderer, stillScene, still)) return;
+        drawPart(renderer, still.surface->texture(), size, intersection(reach.moved, screen));
+    }
+    if (!turningShows) return;
+    if (!preparePage(renderer, turningScene, turning)) return;
+    const Texture& t = *turning.surface->texture();
     buildPageCurl(size, turned, {t.u0(), t.v0(), t.u1(), t.v1()}, mesh);
     renderer.drawMesh(t, mesh.vertices, mesh.indices, true);
 }

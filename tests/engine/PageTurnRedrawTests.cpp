@@ -31,13 +31,16 @@ class PageTurnRedraws : public OffscreenFixture {
     }
 };
 
-TEST_F(PageTurnRedraws, EachSceneIsDrawnIntoItsPageOnceInATurn) {
+TEST_F(PageTurnRedraws, TheFirstFrameDrawsTheOutgoingSceneAloneAndEachSceneOnceInATurn) {
     for (bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "backwards" : "forwards");
         auto turn = startTurn(backwards);
-        EXPECT_EQ(turn->pageDraws(), kScenes);
+        // Forwards the curl has not yet moved the page off any pixel; backwards the incoming
+        // page is still wholly beyond the left edge.
+        EXPECT_EQ(turn->pageDraws(), 1);
         frames(kTurnFrames - 2);
         ASSERT_TRUE(Director::instance().isInTransition());
-        EXPECT_EQ(turn->pageDraws(), kScenes) << (backwards ? "backwards" : "forwards");
+        EXPECT_EQ(turn->pageDraws(), kScenes);
         frames(1);
         EXPECT_FALSE(Director::instance().isInTransition());
     }
@@ -59,14 +62,42 @@ TEST_F(PageTurnRedraws, ANewSurfaceSizeDrawsBothPagesAgainOnce) {
     EXPECT_EQ(turn->pageDraws(), 2 * kScenes);
 }
 
-TEST_F(PageTurnRedraws, ATurnFrameCoversAtMostTwoScreensOfPixels) {
-    startTurn(false);
+TEST_F(PageTurnRedraws, ATurnDrawsOnePageAFrameAtMostAndTwoScreensOfPixels) {
     const double screen = double(kSurfaceWidth) * kSurfaceHeight;
-    for (int frame = 1; frame < kTurnFrames - 1; ++frame) {
+    for (bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "backwards" : "forwards");
         Renderer::instance().resetDrawCalls();
+        startTurn(backwards);
+        double intoPages = Renderer::instance().targetPixels();
+        EXPECT_DOUBLE_EQ(intoPages, screen) << "first frame";
+        for (int frame = 1; frame < kTurnFrames - 1; ++frame) {
+            Renderer::instance().resetDrawCalls();
+            frames(1);
+            EXPECT_LE(Renderer::instance().targetPixels(), screen) << "frame " << frame;
+            EXPECT_LE(Renderer::instance().screenPixels(), 2 * screen) << "frame " << frame;
+            intoPages += Renderer::instance().targetPixels();
+        }
+        EXPECT_DOUBLE_EQ(intoPages, kScenes * screen);
         frames(1);
-        EXPECT_DOUBLE_EQ(Renderer::instance().targetPixels(), 0) << "frame " << frame;
-        EXPECT_LE(Renderer::instance().screenPixels(), 2 * screen) << "frame " << frame;
+    }
+}
+
+// A page left undrawn or drawn only in part must never leave a pixel showing neither scene.
+TEST_F(PageTurnRedraws, EveryPixelOfATurnShowsOneOfTheScenes) {
+    for (bool backwards : {false, true}) {
+        SCOPED_TRACE(backwards ? "backwards" : "forwards");
+        startTurn(backwards);
+        for (int frame = 1; frame < kTurnFrames; ++frame) {
+            const Image shot = screen();
+            int neither = 0;
+            for (int y = 0; y < shot.height; ++y)
+                for (int x = 0; x < shot.width; ++x) {
+                    Rgba c = pixelAt(shot, x, y);
+                    neither += (c.r > 0) == (c.b > 0) ? 1 : 0;
+                }
+            EXPECT_EQ(neither, 0) << "frame " << frame;
+            frames(1);
+        }
     }
 }
 

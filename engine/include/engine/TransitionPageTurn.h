@@ -3,9 +3,10 @@
 // curls away from its bottom right corner and reveals the incoming one; backwards the incoming
 // page uncurls onto the outgoing one. Both scenes keep running while the page turns. The swap
 // happens in a fixed frame: after duration / Director::kFrameInterval frames (rounded). Each
-// scene is drawn into its page once, in the turn's first frame, and again only when the page's
-// storage is made afresh (a context loss, a new surface size); the frames between only turn
-// the pages.
+// scene is drawn into its page once, in the first frame that shows any of it (so the first
+// frame draws the outgoing scene alone: the curl has not yet uncovered a pixel of the other),
+// and again only when the page's storage is made afresh (a context loss, a new surface size);
+// the other frames only turn the pages, the still one only where the curl has moved.
 #include <memory>
 
 #include "engine/Scene.h"

@@ -59,13 +59,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path a = argv[1], b = argv[2];
-    const int most = std::atoi(argv[3]);
+    for (const fs::path& folder : {a, b}) {
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            std::fprintf(stderr, "shot-diff: %s is not a folder\n", folder.c_str());
+            return 2;
+        }
+    }
+    char* end = nullptr;
+    const long most = std::strtol(argv[3], &end, 10);
+    if (end == argv[3] || *end != '\0' || most < 0 || most > 255) {
+        std::fprintf(stderr, "shot-diff: MAX must be a whole number from 0 to 255, not %s\n", argv[3]);
+        return 2;
+    }
     const std::set<std::string> left = picturesIn(a), right = picturesIn(b);
     bool same = !left.empty() && left == right;
     if (left != right) std::printf("the folders hold different pictures\n");
     for (const std::string& name : left)
-        if (right.count(name) && !compare(a / name, b / name, most)) same = false;
-    std::printf("%s: %zu pictures, every channel within %d: %s\n", argv[0], left.size(), most,
+        if (right.count(name) && !compare(a / name, b / name, int(most))) same = false;
+    std::printf("%s: %zu pictures, every channel within %ld: %s\n", argv[0], left.size(), most,
                 same ? "yes" : "no");
     return same ? 0 : 1;
 }

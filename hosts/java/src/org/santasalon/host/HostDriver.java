@@ -171,8 +171,9 @@ public final class HostDriver {
             frames(1);
             ++waited;
             shareCalls.addAll(HostCalls.take());
-            // The writer runs by the clock, not by our frames: give each frame a phone's time.
-            sleepOneFrame();
+            // The writer runs by the clock, not by our frames: give each frame at least a
+            // phone's time, more on a machine busy with other work.
+            sleepWhileTheWriterWorks();
         }
         check("share hides the more button and hands over the snapshot",
                 shareCalls.equals(List.of("hideMore", "SaveImageAndroidJNI:" + SNAPSHOT)),
@@ -387,9 +388,11 @@ public final class HostDriver {
         return all.toArray(new String[0]);
     }
 
-    private static void sleepOneFrame() {
+    private static final int WRITER_MILLISECONDS_A_FRAME = 50;
+
+    private static void sleepWhileTheWriterWorks() {
         try {
-            Thread.sleep(1000 / FRAMES_PER_SECOND);
+            Thread.sleep(WRITER_MILLISECONDS_A_FRAME);
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }

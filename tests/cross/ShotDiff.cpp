@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     char* end = nullptr;
     const long most = std::strtol(argv[3], &end, 10);
     if (end == argv[3] || *end != '\0' || most < 0 || most > 255) {
-        std::fprintf(stderr, "shot-diff: MAX must be a whole number from 0 to 255, not %s\n", argv[3]);
+        std::fprintf(stderr, "shot-diff: MAX must be a whole number from 0 to 255, not %s\n",
+                     argv[3]);
         return 2;
     }
     const std::set<std::string> left = picturesIn(a), right = picturesIn(b);

@@ -38,6 +38,9 @@ constexpr int kMostHandOverFrames = 60;
 constexpr const char* kShare = "tap 243 690\n";
 constexpr const char* kBackToSalon = "tap 962 714\nframes 1\n";
 constexpr const char* kPaint = "tap 262 714\n";
+// The band picker's first item: each tap puts on one more.
+constexpr const char* kWearOneMore = "tap 955 455\nframes 1\n";
+constexpr int kWornItems = 20;
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(
@@ -226,12 +229,22 @@ bool measurePaint(scene_walk::SceneWalk& walk) {
     return false;  // the walk ends here
 }
 
+// The room as a player leaves it after dressing up a lot.
+bool measureWornItems(scene_walk::SceneWalk& walk) {
+    for (int i = 0; i < kWornItems; ++i)
+        if (!walk.play(kWearOneMore)) return false;
+    rows().push_back(
+        measureScreen("man dress-up room, " + std::to_string(kWornItems) + " worn clips"));
+    return true;
+}
+
 bool atStop(scene_walk::SceneWalk& walk, const tour::TourStop& stop) {
     const scene_walk::MeasuredStop* measured = scene_walk::measuredStop(stop.stem);
     if (!measured) return true;
     rows().push_back(measureScreen(measured->screen));
     if (stop.stem == "main-menu") return measurePageTurns(walk);
     if (stop.stem == "settings") return measureShare(walk);
+    if (stop.stem == "man-dressup") return measureWornItems(walk);
     if (stop.stem == "girl-dressup") return measurePaint(walk);
     return true;
 }

@@ -69,28 +69,23 @@ bool WorkerPool::startLocked() {
 }
 
 void WorkerPool::post(Task task) {
-    std::unique_lock lock(mutex_);
-    if (servingPool != this) joined_.wait(lock, [this] { return !stopping_; });
-    if (!startLocked() && !stopping_) {
-        lock.unlock();
-        task();
-        return;
-    }
-    tasks_.push_back(std::move(task));
-    lock.unlock();
-    wake_.notify_all();
+    enqueue(std::move(task), tasks_);
 }
 
 void WorkerPool::postSerial(Task task) {
+    enqueue(std::move(task), serial_);
+}
+
+void WorkerPool::enqueue(Task task, std::deque<Task>& queue) {
     std::unique_lock lock(mutex_);
     if (servingPool != this) joined_.wait(lock, [this] { return !stopping_; });
-    // With no thread there is no earlier serial task still queued: a join ran them all.
+    // With no thread there is no earlier task still queued, serial or not: a join ran them all.
     if (!startLocked() && !stopping_) {
         lock.unlock();
         task();
         return;
     }
-    serial_.push_back(std::move(task));
+    queue.push_back(std::move(task));
     lock.unlock();
     wake_.notify_all();
 }

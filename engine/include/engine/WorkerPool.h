@@ -46,6 +46,8 @@ class WorkerPool {
 
   private:
     bool startLocked();
+    // Onto `queue` (tasks_ or serial_), or run at once when no helper can start.
+    void enqueue(Task task, std::deque<Task>& queue);
     void serve();
     // The next thing for a helper, taken off its queue; false when there is nothing.
     bool takeLocked(Task& task, bool& serial);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -127,16 +126,6 @@ std::vector<std::string>& notes() {
     return all;
 }
 
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* pattern, ...) {
-    char text[200];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(text, sizeof text, pattern, args);
-    va_end(args);
-    return text;
-}
-
 // Every frame of the turns; the first frame of each, which makes the pages, apart.
 bool measurePageTurns(scene_walk::SceneWalk& walk) {
     Interleaved frames;
@@ -150,13 +139,13 @@ bool measurePageTurns(scene_walk::SceneWalk& walk) {
     });
     if (!turned) return false;
     rows().push_back(frames.row("page turn, menu <-> character select"));
-    notes().push_back(
-        format("page turn, %zu frames in %d turns: first frame %.2f (worst %.2f) x the floor, %.2f "
-               "(worst %.2f) screens; the others at worst %.2f x the floor",
-               frames.game.size(), 2 * scene_walk::kPageTurns, median(first),
-               *std::max_element(first.begin(), first.end()), median(firstScreens),
-               *std::max_element(firstScreens.begin(), firstScreens.end()),
-               *std::max_element(others.begin(), others.end())));
+    notes().push_back(reportText(
+        "page turn, %zu frames in %d turns: first frame %.2f (worst %.2f) x the floor, %.2f "
+        "(worst %.2f) screens; the others at worst %.2f x the floor",
+        frames.game.size(), 2 * scene_walk::kPageTurns, median(first),
+        *std::max_element(first.begin(), first.end()), median(firstScreens),
+        *std::max_element(firstScreens.begin(), firstScreens.end()),
+        *std::max_element(others.begin(), others.end())));
     return true;
 }
 
@@ -192,7 +181,7 @@ int measurePress(scene_walk::SceneWalk& walk, const char* tap, PressRatios& rati
 void reportPress(const std::string& what, const PressRatios& ratios) {
     std::string line = what + ": press and next frames / normal frame, median (worst):";
     for (const std::vector<double>& r : ratios)
-        line += format(" %.2f (%.2f)", median(r), *std::max_element(r.begin(), r.end()));
+        line += reportText(" %.2f (%.2f)", median(r), *std::max_element(r.begin(), r.end()));
     notes().push_back(line);
 }
 
@@ -203,7 +192,7 @@ bool measureShare(scene_walk::SceneWalk& walk) {
         const size_t before = walk.traced("SaveImageAndroidJNI");
         const int handOver = measurePress(
             walk, kShare, ratios, [&] { return walk.traced("SaveImageAndroidJNI") > before; });
-        handOvers += format(" %d", handOver);
+        handOvers += reportText(" %d", handOver);
         if (!walk.play(kShareLockWait)) return false;
     }
     notes().push_back("share press: the share sheet called in main loop" + handOvers +
@@ -219,9 +208,9 @@ bool measurePaint(scene_walk::SceneWalk& walk) {
     const int handOver = measurePress(walk, kPaint, ratios,
                                       [] { return engine::Director::instance().isInTransition(); });
     notes().push_back(
-        format("paint press: the turn to the picture scene under way in main loop "
-               "%d after the tap",
-               handOver));
+        reportText("paint press: the turn to the picture scene under way in main loop "
+                   "%d after the tap",
+                   handOver));
     reportPress("paint press", ratios);
     while (engine::Director::instance().isInTransition())
         engine::Director::instance().mainLoop();

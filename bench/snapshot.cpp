@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdarg>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -108,16 +107,6 @@ std::vector<Outcome>& outcomes() {
     return all;
 }
 
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* pattern, ...) {
-    char text[256];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(text, sizeof text, pattern, args);
-    va_end(args);
-    return text;
-}
-
 // The pixels a PNG of `image` must decode to: its own, opaque when the alpha is dropped.
 std::vector<uint8_t> expectedPixels(const engine::Image& image, bool keepAlpha) {
     std::vector<uint8_t> pixels = image.rgba;
@@ -161,14 +150,16 @@ void encodeAgainstLibpng(benchmark::State& state, const std::string& name,
     const double timeRatio = median(ratios);
     const double sizeRatio = double(ourFile.size()) / double(theirFile.size());
     // Plain text, not counters: counters print small values with SI prefixes.
-    state.SetLabel(format("ours %.2f ms, libpng %.2f ms: time %.3fx, size %.3fx%s", median(ours),
-                          median(theirs), timeRatio, sizeRatio, exact ? "" : ", PIXELS DIFFER"));
-    outcomes().push_back({format("encode %s %s (<= %.2fx, <= %.2fx)", name.c_str(),
-                                 keepAlpha ? "RGBA" : "RGB", kMaxSizeRatio, kMaxTimeRatio),
-                          format("size %.3fx (%zu vs %zu bytes), time %.3fx (%.2f vs %.2f ms)%s",
-                                 sizeRatio, ourFile.size(), theirFile.size(), timeRatio,
-                                 median(ours), median(theirs), exact ? "" : ", PIXELS DIFFER"),
-                          exact && sizeRatio <= kMaxSizeRatio && timeRatio <= kMaxTimeRatio});
+    state.SetLabel(reportText("ours %.2f ms, libpng %.2f ms: time %.3fx, size %.3fx%s",
+                              median(ours), median(theirs), timeRatio, sizeRatio,
+                              exact ? "" : ", PIXELS DIFFER"));
+    outcomes().push_back(
+        {reportText("encode %s %s (<= %.2fx, <= %.2fx)", name.c_str(), keepAlpha ? "RGBA" : "RGB",
+                    kMaxSizeRatio, kMaxTimeRatio),
+         reportText("size %.3fx (%zu vs %zu bytes), time %.3fx (%.2f vs %.2f ms)%s", sizeRatio,
+                    ourFile.size(), theirFile.size(), timeRatio, median(ours), median(theirs),
+                    exact ? "" : ", PIXELS DIFFER"),
+         exact && sizeRatio <= kMaxSizeRatio && timeRatio <= kMaxTimeRatio});
 }
 
 void encodeMadeUpFrame(benchmark::State& state) {
@@ -236,16 +227,16 @@ void encoderCpuAndSize(benchmark::State& state) {
     const double sizeRatio = double(usualBytes) / double(libpngBytes);
     const std::string what =
         std::string("encoder ") + frameName(int(state.range(0))) + (keepAlpha ? " RGBA" : " RGB ");
-    state.SetLabel(format("cpu %.2fx one thread, size %.3fx libpng level %d", cpuRatio, sizeRatio,
-                          usual.level));
+    state.SetLabel(reportText("cpu %.2fx one thread, size %.3fx libpng level %d", cpuRatio,
+                              sizeRatio, usual.level));
     outcomes().push_back({what + " cpu vs one thread",
-                          format("%.2fx  (wall %.2f ms, one thread %.2f ms)", cpuRatio,
-                                 median(wallUsual), median(wallSingle)),
+                          reportText("%.2fx  (wall %.2f ms, one thread %.2f ms)", cpuRatio,
+                                     median(wallUsual), median(wallSingle)),
                           true});
     outcomes().push_back(
-        {what + format(" size vs libpng level %d (<= %.2fx)", usual.level, kMaxSizeRatio),
-         format("%.3fx  (%zu vs %zu bytes; one thread %zu)", sizeRatio, usualBytes, libpngBytes,
-                singleBytes),
+        {what + reportText(" size vs libpng level %d (<= %.2fx)", usual.level, kMaxSizeRatio),
+         reportText("%.3fx  (%zu vs %zu bytes; one thread %zu)", sizeRatio, usualBytes, libpngBytes,
+                    singleBytes),
          sizeRatio <= kMaxSizeRatio});
 }
 
@@ -346,21 +337,23 @@ void wholeSnapshot(benchmark::State& state) {
         state.SetIterationTime(stages.hold / 1000);
     }
     double slowest = *std::max_element(holds.begin(), holds.end());
-    state.SetLabel(format("game thread held: median %.2f ms, slowest %.2f ms, %s", median(holds),
-                          slowest, exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED"));
+    state.SetLabel(reportText("game thread held: median %.2f ms, slowest %.2f ms, %s",
+                              median(holds), slowest,
+                              exact ? "read back exact, saved" : "READ BACK OR SAVE FAILED"));
     std::string what = std::string("snapshot ") + frameName(int(state.range(0))) +
                        (inBackground ? " written in the background" : " written in the call");
     outcomes().push_back({what + " hold (< 16.7 ms)",
-                          format("%.2f ms  (slowest %.2f ms)", median(holds), slowest),
+                          reportText("%.2f ms  (slowest %.2f ms)", median(holds), slowest),
                           exact && median(holds) < kFrameBudgetMs});
     outcomes().push_back(
         {what + "   stage medians (ms)",
          inBackground
-             ? format("queue quad %.2f, GL render + read back %.2f; off the game thread: "
-                      "encode + atomic write %.2f",
-                      median(draw), median(readBack), median(write))
-             : format("queue quad %.2f, GL render + read back %.2f, encode %.2f, atomic write %.2f",
-                      median(draw), median(readBack), median(encode), median(write)),
+             ? reportText("queue quad %.2f, GL render + read back %.2f; off the game thread: "
+                          "encode + atomic write %.2f",
+                          median(draw), median(readBack), median(write))
+             : reportText(
+                   "queue quad %.2f, GL render + read back %.2f, encode %.2f, atomic write %.2f",
+                   median(draw), median(readBack), median(encode), median(write)),
          true});
 }
 

@@ -1,12 +1,12 @@
 // A FIFO, a folder or a device in the settings file's place is refused at once, unread: set
 // aside with one log line that says what it is, and the store starts empty and saves anew.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
 #include "LogCapture.h"
+#include "SpecialFiles.h"
 #include "TestPaths.h"
 #include "engine/SettingsStore.h"
 
@@ -14,35 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Kind { Fifo, Folder, Device };
-
-struct SpecialCase {
-    const char* name;
-    Kind kind;
-    const char* said;  // what the log line calls it
-};
-
-constexpr const char* kDevice = "/dev/zero";
-
-void PrintTo(const SpecialCase& c, std::ostream* out) {
-    *out << c.name;
-}
+using testing_support::SpecialCase;
 
 class SpecialSettingsFile : public ::testing::TestWithParam<SpecialCase> {
   protected:
-    void make() const {
-        switch (GetParam().kind) {
-            case Kind::Fifo:
-                ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-                break;
-            case Kind::Folder:
-                fs::create_directory(file);
-                break;
-            case Kind::Device:
-                fs::create_symlink(kDevice, file);
-                break;
-        }
-    }
+    void make() const { ASSERT_TRUE(testing_support::makeSpecialFile(GetParam().kind, file)); }
 
     std::string folder = testing_support::makeTempDir("settings-special");
     std::string file = folder + engine::kSettingsFileName;
@@ -65,9 +41,7 @@ TEST_P(SpecialSettingsFile, IsSetAsideAtOnceWithOneLineSayingWhatItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialSettingsFile,
-                         ::testing::Values(SpecialCase{"Fifo", Kind::Fifo, "a FIFO"},
-                                           SpecialCase{"Folder", Kind::Folder, "a folder"},
-                                           SpecialCase{"Device", Kind::Device, "a device"}),
+                         ::testing::ValuesIn(testing_support::kSpecialCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

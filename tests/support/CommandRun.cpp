@@ -9,8 +9,13 @@
 namespace testing_support {
 
 CommandRun runSantaSalon(const std::vector<std::string>& args) {
+    return runSantaSalonIn("", args);
+}
+
+CommandRun runSantaSalonIn(const std::string& folder, const std::vector<std::string>& args) {
     const std::string dir = makeTempDir("santa-salon-run");
     std::string command = "'" + santaSalonBin() + "'";
+    if (!folder.empty()) command = "cd '" + folder + "' && " + command;
     for (const std::string& arg : args)
         command += " '" + arg + "'";
     command += " >'" + dir + "out.txt' 2>'" + dir + "errors.txt'";

@@ -13,5 +13,8 @@ struct CommandRun {
 
 // `santa-salon <args...>`, each argument quoted, in the current folder.
 CommandRun runSantaSalon(const std::vector<std::string>& args);
+// The same with `folder` as the working folder ("" for the current one), as a user who is not
+// in the source tree would run it.
+CommandRun runSantaSalonIn(const std::string& folder, const std::vector<std::string>& args);
 
 }  // namespace testing_support

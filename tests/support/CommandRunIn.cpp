@@ -1,31 +1,11 @@
 #include "CommandRunIn.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
-#include "TestPaths.h"
-
 namespace testing_support {
 namespace {
 
 constexpr const char* kDefaultOpening = "(default ";
 
 }  // namespace
-
-CommandRun runSantaSalonIn(const std::string& folder, const std::vector<std::string>& args) {
-    const std::string dir = makeTempDir("santa-salon-run-in");
-    std::string command = "cd '" + folder + "' && '" + santaSalonBin() + "'";
-    for (const std::string& arg : args)
-        command += " '" + arg + "'";
-    command += " >'" + dir + "out.txt' 2>'" + dir + "errors.txt'";
-    const int raw = std::system(command.c_str());
-    CommandRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(dir + "out.txt");
-    run.errors = readFile(dir + "errors.txt");
-    return run;
-}
 
 // A long default stands on the line after its option's, so the search runs on from the option
 // to the next option's row.

@@ -1,5 +1,6 @@
 #include "CoveredPixels.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -59,6 +60,25 @@ double coveredPixels(const Vec2* points, int count, int width, int height) {
     Polygon polygon;
     for (int i = 0; i < count && i < kMostCorners; ++i)
         polygon.p[polygon.n++] = points[i];
+    if (polygon.n < 3) return 0;
+    // Nearly every quad of a frame lies wholly inside the target, or wholly beyond one of its
+    // edges: then clipping would keep every corner, or none, and is skipped (this runs for
+    // every quad of every frame).
+    float minX = polygon.p[0].x, maxX = minX, minY = polygon.p[0].y, maxY = minY;
+    bool finite = true;  // a corner that is not a number goes the clipping way, as it always did
+    for (int i = 0; i < polygon.n; ++i) {
+        const Vec2 v = polygon.p[i];
+        finite = finite && std::isfinite(v.x) && std::isfinite(v.y);
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (finite) {
+        if (maxX <= 0 || minX >= float(width) || maxY <= 0 || minY >= float(height)) return 0;
+        if (minX >= 0 && maxX <= float(width) && minY >= 0 && maxY <= float(height))
+            return area(polygon);
+    }
     polygon = clipX(polygon, 0, true);
     polygon = clipX(polygon, float(width), false);
     polygon = clipY(polygon, 0, true);

@@ -52,12 +52,18 @@ BENCHMARK(BM_Frame250Sprites)->Unit(benchmark::kMicrosecond);
 
 double secondsForFrames(engine::Scene& scene) {
     auto& renderer = engine::Renderer::instance();
+    // The screen bound, so that the quads are counted and queued as in a frame of the game
+    // (with no target every quad would be left out as covering nothing).
+    renderer.beginFrame(engine::Director::kDesignSize);
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFramesPerRound; ++i) {
         sprite_field::buildFrame(scene);
         renderer.discardBatch();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    renderer.endFrame();
+    return seconds;
 }
 
 // (time of 2N sprites - time of N) / N, in alternating rounds, median over rounds.

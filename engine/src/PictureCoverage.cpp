@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "OpaqueBoxes.h"
+
 namespace engine {
 namespace {
 
@@ -123,6 +125,7 @@ long long area(const PixelBox& box) {
 
 PictureCoverage measureCoverage(const Image& image) {
     PictureCoverage coverage;
+    coverage.opaqueBoxes = findOpaqueBoxes(image);
     const PixelBox all{0, 0, image.width, image.height};
     if (everyAlphaFull(image)) {
         coverage.opaque = true;

@@ -4,15 +4,10 @@
 // pixels, an opaque one without blending.
 #include <vector>
 
+#include "PixelBox.h"
 #include "engine/Image.h"
 
 namespace engine {
-
-// A box of a picture's pixels as it is shown: x from its left, y from its top.
-struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const PixelBox&) const = default;
-};
 
 struct PictureCoverage {
     // Every alpha is 255.
@@ -21,6 +16,9 @@ struct PictureCoverage {
     // zero in all four channels (linear filtering reads one pixel around the point it samples).
     // None when the picture is wholly transparent.
     std::vector<PixelBox> parts;
+    // A few large boxes inside which linear filtering reads only pixels of alpha 255 (see
+    // OpaqueBoxes.h): what a sprite drawn at full alpha hides beneath it.
+    std::vector<PixelBox> opaqueBoxes;
     // The picture is drawn whole: one box over all of it.
     bool whole(int width, int height) const {
         return parts.size() == 1 && parts[0] == PixelBox{0, 0, width, height};

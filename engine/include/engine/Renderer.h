@@ -1,6 +1,8 @@
 #pragma once
 // The one place that talks to OpenGL ES 2.0. Nodes hand it textured quads; quads that follow
 // each other with the same texture, blend function and colour mask go out in one draw call.
+// The draws are held until a flush (a target, mask or clear changes, a read, a mesh, the frame's
+// end): by then a quad is drawn only where no later sprite's opaque pixels cover it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,8 @@
 namespace engine {
 
 class Texture;
+struct AxisRect;
+struct Occluder;
 
 struct QuadVertex {
     float x, y;  // design units (or target points)
@@ -87,9 +91,10 @@ class Renderer {
                  Rect local, uint32_t rgba, bool flipX = false, bool flipY = false);
     void setColorMask(ColorMask mask);
     ColorMask colorMask() const { return mask_; }
+    // Draws every quad held.
     void flush();
     // Drops the quads gathered so far without drawing them (measuring batch building alone).
-    void discardBatch() { vertices_.clear(); }
+    void discardBatch();
 
     // A depth-tested triangle mesh (page curl), drawn at once.
     void drawMesh(const Texture& texture, const std::vector<MeshVertex>& vertices,
@@ -122,12 +127,29 @@ class Renderer {
     };
     void addMapped(const std::shared_ptr<Texture>& texture, BlendFunc blend, const Affine& world,
                    const MappedRect& rect, uint32_t rgba);
+    // Quads that follow each other with one texture and blend: one draw call.
+    struct HeldBatch {
+        std::shared_ptr<Texture> texture;  // kept alive until drawn
+        unsigned name;
+        BlendFunc blend;
+        size_t firstQuad, quads;
+    };
+    // The opaque boxes of a sprite about to be drawn, as occluders of the quads held before it.
+    void noteOccluders(const Texture& texture, BlendFunc blend, const Affine& world, Rect local,
+                       uint32_t rgba, bool flipX, bool flipY);
+    // The held quads cut around the occluders drawn after them.
+    void cutHidden();
+    void holesOver(size_t quad, const AxisRect& bounds, std::vector<AxisRect>& holes) const;
+    void drawBatch(const HeldBatch& batch);
+    void drawQuads(size_t firstQuad, size_t quads);
     void applyBlend(BlendFunc blend);
     // What the context's blending is before the first draw tells.
     static constexpr BlendFunc kUnknownBlend{0xffffffffu, 0xffffffffu};
     void bindTarget(const Target& t);
     // The pixels of the current framebuffer that a polygon in its points covers, counted.
     double countCovered(const Vec2* points, int count);
+    double quadPixels(const QuadVertex* quad) const;
+    void tally(double pixels);
     void countMesh(const std::vector<MeshVertex>& vertices, const std::vector<uint16_t>& indices);
     void useQuadProgram();
 
@@ -138,9 +160,9 @@ class Renderer {
     unsigned quadProgram_ = 0, meshProgram_ = 0, indexBuffer_ = 0;
     int quadProjection_ = -1, meshProjection_ = -1;
     std::vector<Target> targets_;
-    std::vector<QuadVertex> vertices_;
-    unsigned batchTexture_ = 0;
-    BlendFunc batchBlend_;
+    std::vector<QuadVertex> vertices_, uncovered_;
+    std::vector<HeldBatch> batches_;
+    std::vector<Occluder> occluders_;
     BlendFunc appliedBlend_ = kUnknownBlend;
     ColorMask mask_, appliedMask_;
     int drawCalls_ = 0;

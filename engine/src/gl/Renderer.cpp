@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -10,12 +12,17 @@
 #include "engine/Texture.h"
 #include "gl/CoveredPixels.h"
 #include "gl/GlCheck.h"
+#include "gl/QuadOcclusion.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kMaxQuadsPerBatch = 8192;  // indices stay within 16 bits
 constexpr float kMeshDepthRange = 4096.0f;
+// Held past this many quads, the frame is drawn so far (the held vertices stay bounded).
+constexpr size_t kMostHeldQuads = 65536;
+// Quads smaller than this (in points) are drawn whole: a cut would save little.
+constexpr float kLeastCutArea = 48.0f * 48.0f;
 
 enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColor = 2 };
 
@@ -145,7 +152,7 @@ bool Renderer::init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuf
     appliedMask_ = ColorMask::all();
     mask_ = ColorMask::all();
     GL_CHECKED(glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE));
-    vertices_.clear();
+    discardBatch();
     vertices_.reserve(kMaxQuadsPerBatch * 4);
     targets_.clear();
     glCheck("the renderer's initialisation");
@@ -155,9 +162,14 @@ bool Renderer::init(int surfaceWidth, int surfaceHeight, unsigned screenFramebuf
 void Renderer::forgetContext() {
     ready_ = false;
     quadProgram_ = meshProgram_ = indexBuffer_ = 0;
-    vertices_.clear();
+    discardBatch();
     targets_.clear();
-    batchTexture_ = 0;
+}
+
+void Renderer::discardBatch() {
+    vertices_.clear();
+    batches_.clear();
+    occluders_.clear();
 }
 
 void Renderer::setSurfaceSize(int width, int height) {
@@ -249,8 +261,25 @@ double Renderer::countCovered(const Vec2* points, int count) {
         pixels[i] = {points[i].x * float(t.width) / t.points.width,
                      points[i].y * float(t.height) / t.points.height};
     const double covered = coveredPixels(pixels, count, t.width, t.height);
-    (t.framebuffer == screenFramebuffer_ ? screenPixels_ : targetPixels_) += covered;
+    tally(covered);
     return covered;
+}
+
+void Renderer::tally(double pixels) {
+    if (targets_.empty()) return;
+    (targets_.back().framebuffer == screenFramebuffer_ ? screenPixels_ : targetPixels_) += pixels;
+}
+
+double Renderer::quadPixels(const QuadVertex* quad) const {
+    if (targets_.empty()) return 0;
+    const Target& t = targets_.back();
+    // Corners in order round the quad, scaled as countCovered scales them.
+    Vec2 pixels[4];
+    const int order[4] = {0, 1, 3, 2};
+    for (int i = 0; i < 4; ++i)
+        pixels[i] = {quad[order[i]].x * float(t.width) / t.points.width,
+                     quad[order[i]].y * float(t.height) / t.points.height};
+    return coveredPixels(pixels, 4, t.width, t.height);
 }
 
 void Renderer::addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
@@ -264,11 +293,11 @@ void Renderer::addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
     // Wholly outside its framebuffer a quad draws nothing: it costs no draw call nor state.
     if (countCovered(corners, 4) <= 0) return;
     unsigned name = texture->glName();
-    if (!vertices_.empty() && (name != batchTexture_ || !(blend == batchBlend_) ||
-                               vertices_.size() >= kMaxQuadsPerBatch * 4))
-        flush();
-    batchTexture_ = name;
-    batchBlend_ = blend;
+    if (vertices_.size() >= kMostHeldQuads * 4) flush();
+    if (batches_.empty() || name != batches_.back().name || !(blend == batches_.back().blend) ||
+        batches_.back().quads >= kMaxQuadsPerBatch)
+        batches_.push_back({texture, name, blend, vertices_.size() / 4, 0});
+    ++batches_.back().quads;
     vertices_.insert(vertices_.end(), quad, quad + 4);
     if (!targets_.empty() && targets_.back().recorder)
         targets_.back().recorder->recordQuad(texture, blend, mask_, quad);
@@ -307,6 +336,7 @@ void Renderer::addRect(const std::shared_ptr<Texture>& texture, BlendFunc blend,
     // Nothing to blend: not drawn at all.
     if (alpha == 0 && blend.keepsUnderClear() && !logged) return;
     const PictureCoverage* coverage = texture->coverage();
+    noteOccluders(*texture, blend, world, local, rgba, flipX, flipY);
     const int w = texture->width(), h = texture->height();
     if (!coverage || !blend.keepsUnderBlank() || coverage->whole(w, h) || logged) {
         if (coverage && coverage->opaque && alpha == 255 && blend.copiesUnderOpaque())
@@ -354,26 +384,102 @@ void Renderer::applyBlend(BlendFunc blend) {
 
 void Renderer::flush() {
     if (vertices_.empty() || !ready_) {
-        vertices_.clear();
+        discardBatch();
         return;
     }
-    applyBlend(batchBlend_);
+    if (!occluders_.empty()) cutHidden();
     if (!(appliedMask_ == mask_)) {
         GL_CHECKED(glColorMask(mask_.r, mask_.g, mask_.b, mask_.a));
         appliedMask_ = mask_;
     }
+    for (const HeldBatch& batch : batches_)
+        if (batch.quads) drawBatch(batch);
+    discardBatch();
+}
+
+void Renderer::drawBatch(const HeldBatch& batch) {
+    applyBlend(batch.blend);
     GL_CHECKED(glActiveTexture(GL_TEXTURE0));
-    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, batchTexture_));
-    const auto* base = reinterpret_cast<const char*>(vertices_.data());
+    GL_CHECKED(glBindTexture(GL_TEXTURE_2D, batch.name));
+    // Cut into pieces, a batch may pass what 16-bit indices reach.
+    for (size_t done = 0; done < batch.quads; done += kMaxQuadsPerBatch)
+        drawQuads(batch.firstQuad + done, std::min(kMaxQuadsPerBatch, batch.quads - done));
+}
+
+void Renderer::drawQuads(size_t firstQuad, size_t quads) {
+    const auto* base = reinterpret_cast<const char*>(&vertices_[firstQuad * 4]);
     GL_CHECKED(glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base));
     GL_CHECKED(
         glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), base + 8));
     GL_CHECKED(
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), base + 16));
-    GL_CHECKED(glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT,
-                              nullptr));
+    GL_CHECKED(glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_SHORT, nullptr));
     ++drawCalls_;
-    vertices_.clear();
+}
+
+void Renderer::noteOccluders(const Texture& texture, BlendFunc blend, const Affine& world,
+                             Rect local, uint32_t rgba, bool flipX, bool flipY) {
+    const PictureCoverage* coverage = texture.coverage();
+    // Only pixels that replace what is beneath them whole, on whole pixels of the target.
+    if (!coverage || coverage->opaqueBoxes.empty() || rgba >> 24 != 255 || targets_.empty() ||
+        !(mask_ == ColorMask::all()) || world.b != 0 || world.c != 0 ||
+        !(blend.copiesUnderOpaque() || blend == BlendFunc::copy()))
+        return;
+    const Target& t = targets_.back();
+    const float sx = float(t.width) / t.points.width, sy = float(t.height) / t.points.height;
+    const int w = texture.width(), h = texture.height();
+    for (const PixelBox& box : coverage->opaqueBoxes) {
+        const PartSpan x =
+            partSpan(local.minX(), local.size.width, 0, 1, box.x, box.x + box.width, w, flipX);
+        const PartSpan y =
+            partSpan(local.minY(), local.size.height, 0, 1, box.y, box.y + box.height, h, !flipY);
+        const float x0 = world.a * x.low + world.tx, x1 = world.a * x.high + world.tx;
+        const float y0 = world.d * y.low + world.ty, y1 = world.d * y.high + world.ty;
+        // The whole pixels inside, in points again.
+        const AxisRect hole{
+            std::ceil(std::min(x0, x1) * sx) / sx, std::ceil(std::min(y0, y1) * sy) / sy,
+            std::floor(std::max(x0, x1) * sx) / sx, std::floor(std::max(y0, y1) * sy) / sy};
+        if (hole.x1 > hole.x0 && hole.y1 > hole.y0)
+            occluders_.push_back({hole, vertices_.size() / 4});
+    }
+}
+
+void Renderer::holesOver(size_t quad, const AxisRect& bounds, std::vector<AxisRect>& holes) const {
+    holes.clear();
+    auto later = std::upper_bound(occluders_.begin(), occluders_.end(), quad,
+                                  [](size_t q, const Occluder& o) { return q < o.fromQuad; });
+    for (; later != occluders_.end(); ++later) {
+        const AxisRect& r = later->rect;
+        if (r.x0 < bounds.x1 && bounds.x0 < r.x1 && r.y0 < bounds.y1 && bounds.y0 < r.y1)
+            holes.push_back(r);
+    }
+}
+
+void Renderer::cutHidden() {
+    uncovered_.clear();
+    std::vector<AxisRect> holes;
+    for (HeldBatch& batch : batches_) {
+        const size_t first = uncovered_.size() / 4;
+        for (size_t q = batch.firstQuad; q < batch.firstQuad + batch.quads; ++q) {
+            const auto& quad = *reinterpret_cast<const QuadVertex(*)[4]>(&vertices_[q * 4]);
+            AxisRect bounds;
+            const size_t before = uncovered_.size();
+            if (evenRect(quad, bounds) && bounds.area() >= kLeastCutArea) {
+                holesOver(q, bounds, holes);
+                if (!holes.empty() && appendUncovered(quad, holes, uncovered_)) {
+                    double left = 0;
+                    for (size_t v = before; v < uncovered_.size(); v += 4)
+                        left += quadPixels(&uncovered_[v]);
+                    tally(left - quadPixels(quad));
+                    continue;
+                }
+            }
+            uncovered_.insert(uncovered_.end(), quad, quad + 4);
+        }
+        batch.firstQuad = first;
+        batch.quads = uncovered_.size() / 4 - first;
+    }
+    vertices_.swap(uncovered_);
 }
 
 void Renderer::countMesh(const std::vector<MeshVertex>& vertices,

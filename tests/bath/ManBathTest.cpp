@@ -76,7 +76,8 @@ TEST_F(ManBath, TheSnapshotDrawsTheDecorationsToo) {
     BathScene& scene = bath();
     ASSERT_EQ(scene.decorations.size(), 4u);
     const size_t quads = scene.paintLayer->loggedQuadCount();
-    EXPECT_EQ(quads, 9u) << "background, character, two mustaches, two overlays, 2, 1, hair";
+    EXPECT_EQ(quads, 10u) << "background (its ring and its box), character, two mustaches, two "
+                             "overlays, 2, 1, hair";
 }
 
 }  // namespace

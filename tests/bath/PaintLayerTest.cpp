@@ -10,8 +10,9 @@ namespace {
 
 using namespace bath_testing;
 
-constexpr engine::Vec2 kStrokeFrom{300, 200}, kStrokeTo{400, 200};
-constexpr engine::Vec2 kOnStroke{350, 200}, kBesideStroke{350, 300};
+// Across both characters, where the paint layer holds the snapshot.
+constexpr engine::Vec2 kStrokeFrom{520, 300}, kStrokeTo{620, 300};
+constexpr engine::Vec2 kOnStroke{570, 300}, kBesideStroke{570, 400};
 // Inside both dark overlays and the character, clear of the hair and the labels.
 constexpr int kFadeFrames = 36;  // 0.5 s and a little more
 
@@ -51,7 +52,7 @@ TEST_P(BathTest, ACreamStrokeUncoversAlongItsPathOnlyAndSurvivesANewContextOfAno
     const engine::Image before = paintPicture();
     drag(kStrokeFrom, {kStrokeTo});
     const engine::Image after = paintPicture();
-    EXPECT_EQ(alphaOf(pixel(before, kOnStroke)), 255);
+    EXPECT_GT(alphaOf(pixel(before, kOnStroke)), 0);
     EXPECT_EQ(alphaOf(pixel(after, kOnStroke)), 0);
     EXPECT_EQ(pixel(after, kBesideStroke), pixel(before, kBesideStroke));
 

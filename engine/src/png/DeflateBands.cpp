@@ -14,7 +14,9 @@ namespace {
 
 constexpr size_t kSourceChannels = 4;
 constexpr int kRawDeflateWindowBits = -15;
-constexpr int kMemLevel = 9;  // zlib's largest hash table and block buffer
+// zlib's default: a hash table half the largest, which deflate clears and slides every 32 KiB
+// at two thirds of the cost, for files as small on the game's frames.
+constexpr int kMemLevel = 8;
 // Deflate looks back this far at most: a band is given as much of the filtered rows before it
 // as its dictionary, so it compresses as if the stream had not been cut.
 constexpr size_t kWindowBytes = 32 * 1024;
@@ -34,7 +36,8 @@ class BandWorker {
           strip_(rowsPerStrip_ * (rowBytes_ + 1)),
           candidate_(rowBytes_ + 1),
           packed_(2 * rowBytes_),
-          zeroRow_(rowBytes_, 0) {
+          zeroRow_(rowBytes_, 0),
+          search_(settings.search) {
         ready_ = deflateInit2(&z_, settings.level, Z_DEFLATED, kRawDeflateWindowBits, kMemLevel,
                               settings.strategy) == Z_OK;
     }
@@ -45,7 +48,7 @@ class BandWorker {
     BandWorker& operator=(const BandWorker&) = delete;
 
     void encode(Band& band) {
-        if (!ready_ || deflateReset(&z_) != Z_OK || !presetDictionary(band.firstRow)) return;
+        if (!ready_ || !restart() || !presetDictionary(band.firstRow)) return;
         band.rawBytes = (band.endRow - band.firstRow) * (rowBytes_ + 1);
         size_t capacity = deflateBound(&z_, uLong(band.rawBytes)) + kDeflateSlack;
         band.deflated.reset(new uint8_t[capacity]);
@@ -84,6 +87,13 @@ class BandWorker {
     }
 
   private:
+    // A reset puts back the level's own search, so the tuning follows it.
+    bool restart() {
+        if (deflateReset(&z_) != Z_OK) return false;
+        return !search_ || deflateTune(&z_, search_->goodLength, search_->maxLazy,
+                                       search_->niceLength, search_->maxChain) == Z_OK;
+    }
+
     // The filtered rows just before `firstRow`, as far as the window reaches.
     bool presetDictionary(size_t firstRow) {
         if (firstRow == 0) return true;
@@ -131,6 +141,7 @@ class BandWorker {
     std::optional<Filter> filter_;
     size_t rowBytes_, rowsPerStrip_;
     std::vector<uint8_t> strip_, candidate_, packed_, zeroRow_, dictionary_;
+    std::optional<MatchSearch> search_;
     z_stream z_{};
     bool ready_ = false;
 };

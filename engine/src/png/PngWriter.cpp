@@ -27,9 +27,12 @@ constexpr uint8_t kZlibMethodAndWindow = 0x78;
 constexpr size_t kZlibHeaderBytes = 2;
 constexpr size_t kAdlerBytes = 4;
 // libpng's default choices (each row's best filter, the filtered strategy, which keeps noise as
-// literals) a level lower: within 2.5 percent of its files on the game's frames, for two thirds
-// of its deflate time.
+// literals) with a shorter search: level 5's lazy matching, but taking a match of any length and
+// following at most 8 chain links where level 5 stops at 32 bytes or 32 links. On the game's
+// frames within 1.6 percent of libpng's files (0.1 percent smaller over all of them) for 0.6 of
+// its deflate time; level 5 itself was within 2.8 percent, for 0.75.
 constexpr int kDefaultLevel = 5;
+constexpr MatchSearch kDefaultSearch{8, 16, 258, 8};
 constexpr int kDefaultMaxThreads = 12;
 // Work enough for a thread (two milliseconds at the default level) to be worth its start and
 // its dictionary; a 1024 x 768 frame goes on up to nine threads.
@@ -97,7 +100,7 @@ uint8_t* writeImageData(uint8_t* at, const std::vector<Band>& bands, size_t stre
 EncodeSettings defaultSettings() {
     int hardware = int(std::thread::hardware_concurrency());
     return {kDefaultLevel, Z_FILTERED, std::nullopt, std::clamp(hardware, 1, kDefaultMaxThreads),
-            kDefaultMinBandBytes};
+            kDefaultMinBandBytes, kDefaultSearch};
 }
 
 std::string writePng(const Image& image, Channels channels, const EncodeSettings& settings) {

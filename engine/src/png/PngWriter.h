@@ -16,6 +16,13 @@ enum class Channels { kRgb = 3, kRgba = 4 };
 // PNG's per-row filter types.
 enum class Filter : uint8_t { kNone = 0, kSub = 1, kUp = 2, kAverage = 3, kPaeth = 4 };
 
+// How far deflate looks for each match (zlib's deflateTune): take a match this long without the
+// lazy look at the next byte, look lazily only past a match shorter than `maxLazy`, stop looking
+// at a match this long, follow at most `maxChain` earlier places with the same three bytes.
+struct MatchSearch {
+    int goodLength, maxLazy, niceLength, maxChain;
+};
+
 struct EncodeSettings {
     int level;
     int strategy;  // a zlib Z_* strategy
@@ -26,6 +33,8 @@ struct EncodeSettings {
     // A picture is split into bands, one per thread, only as far as each gets this many bytes
     // of filtered rows.
     size_t minBandBytes;
+    // The level's own search when empty.
+    std::optional<MatchSearch> search = std::nullopt;
 };
 
 EncodeSettings defaultSettings();

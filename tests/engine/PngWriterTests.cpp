@@ -100,7 +100,8 @@ constexpr int kMostBands = 9;
 class PngWriterBands : public testing::TestWithParam<BandsCase> {};
 
 // Split into 1 to kMostBands bands (at most one per row), each deflated with the rows before it
-// as its dictionary: the default strategy's matches reach back across the cuts.
+// as its dictionary: the default strategy's matches reach back across the cuts. With three bands
+// a thread, the threads take more bands as they finish theirs.
 TEST_P(PngWriterBands, GiveBackTheExactPixelsForAnyNumberOfBands) {
     const BandsCase& c = GetParam();
     const Image image = mixedPicture(c.width, c.height);
@@ -109,21 +110,23 @@ TEST_P(PngWriterBands, GiveBackTheExactPixelsForAnyNumberOfBands) {
     // wrote, so both must choose alike.
     const std::optional<Filter> filters[] = {Filter::kPaeth, std::nullopt};
     for (int strategy : {Z_RLE, Z_DEFAULT_STRATEGY})
-        for (int bands = 1; bands <= kMostBands; ++bands)
-            for (Channels channels : {Channels::kRgb, Channels::kRgba})
-                for (const std::optional<Filter>& filter : filters) {
-                    SCOPED_TRACE(testing::Message() << "strategy " << strategy << ", " << bands
-                                                    << " bands, " << int(channels) << " channels, "
-                                                    << (filter ? "Paeth" : "each row's best"));
-                    const std::string png = engine::png::writePng(
-                        image, channels,
-                        EncodeSettings{6, strategy, filter, bands, kAnyBandIsWorthIt});
-                    Image expected = image;
-                    if (channels == Channels::kRgb)
-                        for (size_t i = 3; i < expected.rgba.size(); i += 4)
-                            expected.rgba[i] = 255;
-                    EXPECT_EQ(decodedPixels(png), expected.rgba);
-                }
+        for (int threads = 1; threads <= kMostBands; ++threads)
+            for (int bandsPerThread : {1, 3})
+                for (Channels channels : {Channels::kRgb, Channels::kRgba})
+                    for (const std::optional<Filter>& filter : filters) {
+                        SCOPED_TRACE(testing::Message()
+                                     << "strategy " << strategy << ", " << threads << " threads, "
+                                     << bandsPerThread << " bands each, " << int(channels)
+                                     << " channels, " << (filter ? "Paeth" : "each row's best"));
+                        EncodeSettings settings{6, strategy, filter, threads, kAnyBandIsWorthIt};
+                        settings.bandsPerThread = bandsPerThread;
+                        Image expected = image;
+                        if (channels == Channels::kRgb)
+                            for (size_t i = 3; i < expected.rgba.size(); i += 4)
+                                expected.rgba[i] = 255;
+                        EXPECT_EQ(decodedPixels(engine::png::writePng(image, channels, settings)),
+                                  expected.rgba);
+                    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Png, PngWriterBands, testing::ValuesIn(kBandPictures),

@@ -168,15 +168,17 @@ class BandQueue {
     std::atomic<size_t> taken_{0};
 };
 
-// One band per thread, each at least `minBandBytes` of filtered rows: below that a thread's
-// start and its band's block headers cost more than it saves.
+// `bandsPerThread` bands a thread when there are several threads, each at least
+// `minBandBytes` of filtered rows: below that a band's dictionary and block headers cost more
+// than it saves.
 std::vector<Band> splitIntoBands(const Image& image, size_t channels,
                                  const EncodeSettings& settings) {
     const size_t height = size_t(image.height);
     const size_t filteredBytes = height * (size_t(image.width) * channels + 1);
     const size_t worthwhile = filteredBytes / std::max<size_t>(1, settings.minBandBytes);
-    const size_t count = std::clamp<size_t>(
-        std::min(worthwhile, size_t(std::max(1, settings.maxThreads))), 1, height);
+    const size_t threads = size_t(std::max(1, settings.maxThreads));
+    const size_t wanted = threads == 1 ? 1 : threads * size_t(std::max(1, settings.bandsPerThread));
+    const size_t count = std::clamp<size_t>(std::min(worthwhile, wanted), 1, height);
     std::vector<Band> bands(count);
     for (size_t i = 0; i < count; ++i) {
         bands[i].firstRow = height * i / count;
@@ -192,7 +194,7 @@ bool deflateInBands(const Image& image, Channels channels, const EncodeSettings&
                     std::vector<Band>& bands) {
     const size_t bpp = size_t(channels);
     bands = splitIntoBands(image, bpp, settings);
-    const int threads = int(bands.size());
+    const int threads = std::min(int(bands.size()), std::max(1, settings.maxThreads));
     BandQueue queue(image, bpp, settings, bands);
     if (threads == 1)
         queue.work();

@@ -1,5 +1,6 @@
 #include "png/PngWriter.h"
 
+#include <sched.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -34,9 +35,20 @@ constexpr size_t kAdlerBytes = 4;
 constexpr int kDefaultLevel = 5;
 constexpr MatchSearch kDefaultSearch{8, 16, 258, 8};
 constexpr int kDefaultMaxThreads = 12;
-// Work enough for a thread (two milliseconds at the default level) to be worth its start and
-// its dictionary; a 1024 x 768 frame goes on up to nine threads.
+// Work enough for a band (two milliseconds at the default level) to be worth its dictionary;
+// a 1024 x 768 frame goes in up to nine bands.
 constexpr size_t kDefaultMinBandBytes = 256 * 1024;
+// Two bands a thread where the frame has enough: a thread that finishes first takes another
+// band instead of waiting for the slowest, and few threads cut few dictionaries.
+constexpr int kDefaultBandsPerThread = 2;
+
+// The cores this process may run on, which a container or taskset may make fewer than the
+// machine's.
+int usableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+    return int(std::thread::hardware_concurrency());
+}
 
 // The header's level class: 0 fastest (levels 0 and 1), 1 fast (2 to 5), 2 default (6),
 // 3 best (7 to 9); a reader may ignore it.
@@ -98,9 +110,9 @@ uint8_t* writeImageData(uint8_t* at, const std::vector<Band>& bands, size_t stre
 }  // namespace
 
 EncodeSettings defaultSettings() {
-    int hardware = int(std::thread::hardware_concurrency());
-    return {kDefaultLevel, Z_FILTERED, std::nullopt, std::clamp(hardware, 1, kDefaultMaxThreads),
-            kDefaultMinBandBytes, kDefaultSearch};
+    return {kDefaultLevel,          Z_FILTERED,     std::nullopt,
+            std::clamp(usableCores(), 1, kDefaultMaxThreads),
+            kDefaultMinBandBytes,   kDefaultSearch, kDefaultBandsPerThread};
 }
 
 std::string writePng(const Image& image, Channels channels, const EncodeSettings& settings) {

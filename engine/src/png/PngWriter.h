@@ -30,11 +30,12 @@ struct EncodeSettings {
     // smallest sum of absolute values, as libpng chooses.
     std::optional<Filter> filter;
     int maxThreads;
-    // A picture is split into bands, one per thread, only as far as each gets this many bytes
-    // of filtered rows.
+    // A picture is split into bands, `bandsPerThread` for each thread when there are several,
+    // only as far as each gets this many bytes of filtered rows.
     size_t minBandBytes;
     // The level's own search when empty.
     std::optional<MatchSearch> search = std::nullopt;
+    int bandsPerThread = 1;
 };
 
 EncodeSettings defaultSettings();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/WorkerPool.h"
+#include "png/Adler32.h"
 #include "png/PngFilters.h"
 
 namespace engine::png {
@@ -53,7 +54,7 @@ class BandWorker {
         size_t capacity = deflateBound(&z_, uLong(band.rawBytes)) + kDeflateSlack;
         band.deflated.reset(new uint8_t[capacity]);
         const uint8_t* prev = band.firstRow == 0 ? zeroRow_.data() : rowAt(band.firstRow - 1);
-        uLong adler = adler32(0L, nullptr, 0);
+        uint32_t adler = kAdlerStart;
         size_t produced = 0;
         bool ok = true;
         for (size_t y = band.firstRow; y < band.endRow && ok;) {
@@ -65,7 +66,7 @@ class BandWorker {
             }
             z_.next_in = strip_.data();
             z_.avail_in = uInt(rows * (rowBytes_ + 1));
-            adler = adler32(adler, strip_.data(), z_.avail_in);
+            adler = adler32Of(adler, strip_.data(), z_.avail_in);
             bool end = y == band.endRow;
             int flush = !end ? Z_NO_FLUSH : band.last ? Z_FINISH : Z_SYNC_FLUSH;
             int status;
@@ -81,7 +82,7 @@ class BandWorker {
                             (flush == Z_FINISH && status != Z_STREAM_END)));
         }
         band.deflatedBytes = produced;
-        band.adler = uint32_t(adler);
+        band.adler = adler;
         band.crc = uint32_t(crc32(0L, band.deflated.get(), uInt(produced)));
         band.ok = ok;
     }

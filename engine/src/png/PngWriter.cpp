@@ -110,9 +110,9 @@ uint8_t* writeImageData(uint8_t* at, const std::vector<Band>& bands, size_t stre
 }  // namespace
 
 EncodeSettings defaultSettings() {
-    return {kDefaultLevel,          Z_FILTERED,     std::nullopt,
-            std::clamp(usableCores(), 1, kDefaultMaxThreads),
-            kDefaultMinBandBytes,   kDefaultSearch, kDefaultBandsPerThread};
+    const int threads = std::clamp(usableCores(), 1, kDefaultMaxThreads);
+    return {kDefaultLevel,        Z_FILTERED,     std::nullopt,          threads,
+            kDefaultMinBandBytes, kDefaultSearch, kDefaultBandsPerThread};
 }
 
 std::string writePng(const Image& image, Channels channels, const EncodeSettings& settings) {

@@ -18,9 +18,12 @@ constexpr int kRawDeflateWindowBits = -15;
 // zlib's default: a hash table half the largest, which deflate clears and slides every 32 KiB
 // at two thirds of the cost, for files as small on the game's frames.
 constexpr int kMemLevel = 8;
-// Deflate looks back this far at most: a band is given as much of the filtered rows before it
-// as its dictionary, so it compresses as if the stream had not been cut.
-constexpr size_t kWindowBytes = 32 * 1024;
+// A band is given the last filtered rows before it as its dictionary, so it compresses nearly
+// as if the stream had not been cut. Deflate could look back 32 KiB, but in a picture almost
+// every match is within a row or two: on the game's frames 8 KiB (two or three rows) costs 0.04
+// percent more bytes than 32 and a quarter of the dictionaries' hashing and filtering, which at
+// four bands was two percent of the encoder's instructions.
+constexpr size_t kDictionaryBytes = 8 * 1024;
 // Rows are filtered a strip at a time so the filtered bytes are still in cache for deflate.
 constexpr size_t kStripBytes = 64 * 1024;
 constexpr size_t kDeflateSlack = 64;
@@ -95,11 +98,11 @@ class BandWorker {
                                        search_->niceLength, search_->maxChain) == Z_OK;
     }
 
-    // The filtered rows just before `firstRow`, as far as the window reaches.
+    // The filtered rows just before `firstRow`, as far as the dictionary reaches.
     bool presetDictionary(size_t firstRow) {
         if (firstRow == 0) return true;
         const size_t filteredRow = rowBytes_ + 1;
-        const size_t rows = std::min(firstRow, (kWindowBytes + filteredRow - 1) / filteredRow);
+        const size_t rows = std::min(firstRow, (kDictionaryBytes + filteredRow - 1) / filteredRow);
         dictionary_.resize(rows * filteredRow);
         const size_t first = firstRow - rows;
         const uint8_t* prev = first == 0 ? zeroRow_.data() : rowAt(first - 1);
@@ -108,7 +111,7 @@ class BandWorker {
             filter(row, prev, &dictionary_[r * filteredRow]);
             prev = row;
         }
-        const size_t used = std::min(kWindowBytes, dictionary_.size());
+        const size_t used = std::min(kDictionaryBytes, dictionary_.size());
         return deflateSetDictionary(&z_, dictionary_.data() + dictionary_.size() - used,
                                     uInt(used)) == Z_OK;
     }

@@ -228,6 +228,9 @@ bool measureWornItems(scene_walk::SceneWalk& walk) {
 }
 
 bool atStop(scene_walk::SceneWalk& walk, const tour::TourStop& stop) {
+    // The tour's stroke of cream 1 done: the layering of painting, the layer's stroke kept.
+    if (stop.stem == "girl-bath-cream")
+        rows().push_back(measureScreen("girl bath, cream 1 painted"));
     const scene_walk::MeasuredStop* measured = scene_walk::measuredStop(stop.stem);
     if (!measured) return true;
     rows().push_back(measureScreen(measured->screen));

@@ -2,11 +2,11 @@
 // the creams not yet painted, which the brush only uncovers (it writes alpha alone, with
 // blend (zero, one minus source alpha)), so the layers beneath show through the strokes.
 //
-// The snapshot stands on the background, but only over the box of what it holds and of what can
-// lie beneath the layer (the cream mask, which reaches past the character's opaque pixels, the
+// The snapshot stands on the background, but only over the boxes of what it holds and of what
+// can lie beneath the layer (the cream mask, which reaches past the character's opaque pixels, the
 // character, its overlays): there the layer holds what it held over the whole screen (sprites
 // blend their alpha as their colour, so it must stay on that backing). Elsewhere it is blank and
-// the screen's own background shows through, so its sprite draws that box alone each frame.
+// the screen's own background shows through, so its sprite draws those boxes alone each frame.
 #include <algorithm>
 #include <cmath>
 
@@ -23,17 +23,15 @@ constexpr int kStampSpacing = 7;       // points between stamps along a segment
 constexpr int kPaintCharacterZ = 1, kPaintMaskZ = 2, kPaintDarkZ = 2, kPaintLayerZ = 3,
               kPaintHairZ = 4;
 
-// The smallest box of whole points holding both.
-engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
-    const float x0 = std::floor(std::min(a.minX(), b.minX()));
-    const float y0 = std::floor(std::min(a.minY(), b.minY()));
-    const float x1 = std::ceil(std::max(a.maxX(), b.maxX()));
-    const float y1 = std::ceil(std::max(a.maxY(), b.maxY()));
-    return {x0, y0, x1 - x0, y1 - y0};
+// The smallest box of whole points holding `r`, with a point more all round.
+engine::Rect wholePointsAround(const engine::Rect& r) {
+    const float x0 = std::floor(r.minX()) - 1, y0 = std::floor(r.minY()) - 1;
+    return {x0, y0, std::ceil(r.maxX()) + 1 - x0, std::ceil(r.maxY()) + 1 - y0};
 }
 
-engine::Rect grownByAPoint(const engine::Rect& r) {
-    return {r.minX() - 1, r.minY() - 1, r.size.width + 2, r.size.height + 2};
+bool contains(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() &&
+           outer.maxX() >= inner.maxX() && outer.maxY() >= inner.maxY();
 }
 
 constexpr engine::ColorMask kColourOnly{true, true, true, false};
@@ -95,33 +93,46 @@ engine::Node& BathScene::node(BathPart part) const {
     }
 }
 
-engine::Rect BathScene::snapshotBox(const std::vector<BathPart>& parts) const {
-    engine::Rect box = maskOverlay->boundingBox();
-    for (const engine::Node* beneath :
-         {character.get(), hair.get(), darkOverlays[0].get(), darkOverlays[1].get()})
-        box = unite(box, beneath->boundingBox());
+std::vector<engine::Rect> BathScene::snapshotBoxes(const std::vector<BathPart>& parts) const {
+    std::vector<const engine::Node*> nodes{maskOverlay.get(), character.get(), hair.get(),
+                                           darkOverlays[0].get(), darkOverlays[1].get()};
     for (BathPart part : parts)
-        if (part != BathPart::Background) box = unite(box, node(part).boundingBox());
-    // A point of background all round, so that nothing but the background meets the box's edge.
-    return grownByAPoint(box);
+        if (part != BathPart::Background) nodes.push_back(&node(part));
+    // A point of background all round, so that nothing but the background meets their edges.
+    std::vector<engine::Rect> boxes;
+    for (const engine::Node* n : nodes)
+        boxes.push_back(wholePointsAround(n->boundingBox()));
+    std::vector<engine::Rect> kept;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        bool held = false;
+        for (size_t j = 0; j < boxes.size(); ++j)
+            // Of equal boxes, the first is kept.
+            held =
+                held || (j != i && contains(boxes[j], boxes[i]) && (boxes[j] != boxes[i] || j < i));
+        if (!held) kept.push_back(boxes[i]);
+    }
+    return kept;
 }
 
-void BathScene::drawBackdrop(const engine::Rect& box) {
-    // A ring of a point around the box takes the background's colour with no alpha: a window
-    // of another size filters the layer, and the box's edge blends there with that colour
-    // rather than with black, as the whole background did.
-    drawPictureWithin(*background, grownByAPoint(box), kColourOnly);
-    drawPictureWithin(*background, box, engine::ColorMask::all());
+void BathScene::drawBackdrop(const std::vector<engine::Rect>& boxes) {
+    // A ring of a point around each box takes the background's colour with no alpha: a window
+    // of another size filters the layer, and the boxes' edges blend there with that colour
+    // rather than with black, as the whole background did. Another box covers it where they
+    // overlap.
+    for (const engine::Rect& box : boxes)
+        drawPictureWithin(*background, wholePointsAround(box), kColourOnly);
+    for (const engine::Rect& box : boxes)
+        drawPictureWithin(*background, box, engine::ColorMask::all());
 }
 
 void BathScene::clearTexture() {
     engine::TextureCache::instance().removeUnusedTextures();
     const std::vector<BathPart> parts = snapshotParts();
-    const engine::Rect box = snapshotBox(parts);
+    const std::vector<engine::Rect> boxes = snapshotBoxes(parts);
     paintLayer->beginWithClear(0, 0, 0, 0);
     for (BathPart part : parts) {
         if (part == BathPart::Background)
-            drawBackdrop(box);
+            drawBackdrop(boxes);
         else
             paintLayer->drawNode(node(part));
     }

@@ -109,11 +109,11 @@ class BathScene : public PlayScreen {
     void buildButtons();
     void buildSprites();
     engine::Node& node(BathPart part) const;
-    // Where the snapshot of `parts` stands on the background: around them and around whatever
-    // can lie beneath the paint layer, in whole points.
-    engine::Rect snapshotBox(const std::vector<BathPart>& parts) const;
-    // The background into the paint layer, over `box`.
-    void drawBackdrop(const engine::Rect& box);
+    // Where the snapshot of `parts` stands on the background: around each of them and each node
+    // that can lie beneath the paint layer, in whole points, leaving out boxes inside others.
+    std::vector<engine::Rect> snapshotBoxes(const std::vector<BathPart>& parts) const;
+    // The background into the paint layer, over `boxes`.
+    void drawBackdrop(const std::vector<engine::Rect>& boxes);
 
     // Steps several tools share.
     void toolPrologue();

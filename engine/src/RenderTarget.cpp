@@ -105,7 +105,7 @@ void RenderTarget::clear(float r, float g, float b, float a) {
     clearColor_[3] = a;
     base_.reset();
     log_.clear();
-    anyTouched_ = false;
+    touched_.clear();
     showTouched();
 }
 
@@ -128,22 +128,65 @@ void RenderTarget::recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc
                      texture->u0(), texture->v0(), texture->u1(), texture->v1()};
     std::copy(std::begin(quad), std::end(quad), entry.quad);
     log_.push_back(std::move(entry));
-    touch(quad);
+    touch(blend, quad);
 }
 
-void RenderTarget::touch(const QuadVertex (&quad)[4]) {
-    float box[4] = {quad[0].x, quad[0].y, quad[0].x, quad[0].y};
-    if (anyTouched_) std::copy(std::begin(touched_), std::end(touched_), box);
+namespace {
+
+// What of `from` lies outside `cut`, in at most four boxes.
+void subtract(const PixelRect& from, const PixelRect& cut, std::vector<PixelRect>& out) {
+    const int x0 = std::max(from.x, cut.x), x1 = std::min(from.x + from.width, cut.x + cut.width);
+    const int y0 = std::max(from.y, cut.y), y1 = std::min(from.y + from.height, cut.y + cut.height);
+    if (x1 <= x0 || y1 <= y0) return out.push_back(from);
+    const int fromX1 = from.x + from.width, fromY1 = from.y + from.height;
+    if (y0 > from.y) out.push_back({from.x, from.y, from.width, y0 - from.y});
+    if (fromY1 > y1) out.push_back({from.x, y1, from.width, fromY1 - y1});
+    if (x0 > from.x) out.push_back({from.x, y0, x0 - from.x, y1 - y0});
+    if (fromX1 > x1) out.push_back({x1, y0, fromX1 - x1, y1 - y0});
+}
+
+}  // namespace
+
+void RenderTarget::touch(BlendFunc blend, const QuadVertex (&quad)[4]) {
+    // A draw that takes none of its source leaves a blank pixel blank.
+    if (blend.src == gl::kZero) return;
+    float x0 = quad[0].x, y0 = quad[0].y, x1 = quad[0].x, y1 = quad[0].y;
     for (const QuadVertex& v : quad) {
-        box[0] = std::min(box[0], v.x);
-        box[1] = std::min(box[1], v.y);
-        box[2] = std::max(box[2], v.x);
-        box[3] = std::max(box[3], v.y);
+        x0 = std::min(x0, v.x);
+        y0 = std::min(y0, v.y);
+        x1 = std::max(x1, v.x);
+        y1 = std::max(y1, v.y);
     }
-    if (anyTouched_ && std::equal(std::begin(box), std::end(box), std::begin(touched_))) return;
-    std::copy(std::begin(box), std::end(box), touched_);
-    anyTouched_ = true;
-    showTouched();
+    // The pixels whose centres the quad covers, and one more around them, which linear
+    // filtering reads when the sprite is drawn scaled. Rows from the top, as shown.
+    const auto within = [](float v, int most) { return int(std::clamp(v, 0.0f, float(most))); };
+    const int left = within(std::floor(x0) - 1, width_), right = within(std::ceil(x1) + 1, width_);
+    const int top = within(float(height_) - std::ceil(y1) - 1, height_);
+    const int bottom = within(float(height_) - std::floor(y0) + 1, height_);
+    if (right <= left || bottom <= top) return;
+    if (addTouched({left, top, right - left, bottom - top})) showTouched();
+}
+
+bool RenderTarget::addTouched(PixelRect box) {
+    std::vector<PixelRect> pieces{box}, rest;
+    for (const PixelRect& have : touched_) {
+        rest.clear();
+        for (const PixelRect& piece : pieces)
+            subtract(piece, have, rest);
+        pieces.swap(rest);
+        if (pieces.empty()) return false;
+    }
+    touched_.insert(touched_.end(), pieces.begin(), pieces.end());
+    if (touched_.size() <= kMostTouchedBoxes) return true;
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    for (const PixelRect& r : touched_) {
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.width);
+        y1 = std::max(y1, r.y + r.height);
+    }
+    touched_.assign(1, {x0, y0, x1 - x0, y1 - y0});
+    return true;
 }
 
 void RenderTarget::showTouched() {
@@ -154,16 +197,8 @@ void RenderTarget::showTouched() {
     // Cleared to a colour: all of it shows.
     if (!blankClear) return texture->setCoverage(nullptr);
     auto coverage = std::make_shared<PictureCoverage>();
-    if (anyTouched_) {
-        // The pixels whose centres a quad covered, and one more around them, which linear
-        // filtering reads when the sprite is drawn scaled. Rows from the top, as shown.
-        const auto within = [](float v, int most) { return int(std::clamp(v, 0.0f, float(most))); };
-        const int x0 = within(std::floor(touched_[0]) - 1, width_);
-        const int x1 = within(std::ceil(touched_[2]) + 1, width_);
-        const int top = within(float(height_) - std::ceil(touched_[3]) - 1, height_);
-        const int bottom = within(float(height_) - std::floor(touched_[1]) + 1, height_);
-        if (x1 > x0 && bottom > top) coverage->parts.push_back({x0, top, x1 - x0, bottom - top});
-    }
+    for (const PixelRect& r : touched_)
+        coverage->parts.push_back({r.x, r.y, r.width, r.height});
     texture->setCoverage(std::move(coverage));
 }
 

@@ -76,8 +76,9 @@ TEST_F(ManBath, TheSnapshotDrawsTheDecorationsToo) {
     BathScene& scene = bath();
     ASSERT_EQ(scene.decorations.size(), 4u);
     const size_t quads = scene.paintLayer->loggedQuadCount();
-    EXPECT_EQ(quads, 10u) << "background (its ring and its box), character, two mustaches, two "
-                             "overlays, 2, 1, hair";
+    EXPECT_EQ(quads, 16u) << "background (a ring and a box around the mask, the upper "
+                             "mustache, 2 and 1), character, two mustaches, two overlays, 2, 1, "
+                             "hair";
 }
 
 }  // namespace

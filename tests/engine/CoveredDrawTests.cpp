@@ -183,10 +183,11 @@ class TouchedBox : public OffscreenFixture {
         Director::instance().runWithScene(scene);
         frames(1);
     }
-    void stamp(Vec2 at) {
+    void stamp(Vec2 at, BlendFunc blend = BlendFunc::alphaBlend()) {
         target->begin();
         auto sprite = solidSprite(10, 10, kBlue, at);
         sprite->setOpacity(200);
+        sprite->setBlendFunc(blend);
         target->drawNode(*sprite);
         target->end();
     }
@@ -205,14 +206,31 @@ TEST_F(TouchedBox, ABlankTargetDrawsNothing) {
     EXPECT_NEAR(shownPoints(), 0, 0.1);
 }
 
-TEST_F(TouchedBox, DrawsTheBoxItsDrawsTouchedAndLooksTheSame) {
+TEST_F(TouchedBox, DrawsTheBoxesItsDrawsTouchedAndLooksTheSame) {
     stamp({100, 100});
     stamp({140, 120});
-    // From 95 to 145 across and 95 to 125 up, a pixel more on each side, shown twice the size.
-    EXPECT_NEAR(shownPoints(), (52.0 * 2) * (32.0 * 2), 0.1);
+    stamp({143, 126});
+    // Each stamp's 10 points and a pixel more on each side, shown twice the size: the first
+    // alone, the second and third as one, less the 9 x 6 points they share.
+    EXPECT_NEAR(shownPoints(), (3 * 12.0 * 12.0 - 9.0 * 6.0) * 2 * 2, 0.1);
     const Image boxed = screen();
     target->getTexture()->setCoverage(nullptr);
     EXPECT_EQ(boxed.rgba, screen().rgba);
+}
+
+TEST_F(TouchedBox, ADrawThatTakesNoneOfItsSourceTouchesNothing) {
+    stamp({100, 100});
+    // As an eraser draws: it can only take away.
+    stamp({300, 200}, {gl::kZero, gl::kOneMinusSrcAlpha});
+    EXPECT_NEAR(shownPoints(), (12.0 * 2) * (12.0 * 2), 0.1);
+}
+
+TEST_F(TouchedBox, PastTheMostBoxesTheOneAroundThemAllIsDrawn) {
+    const size_t stamps = RenderTarget::kMostTouchedBoxes + 1;
+    for (size_t i = 0; i < stamps; ++i)
+        stamp({20.0f + 20 * float(i), 100});
+    // From 14 to 26 + 20 * 16 across, 12 up, shown twice the size.
+    EXPECT_NEAR(shownPoints(), (12.0 + 20 * (stamps - 1)) * 2 * (12.0 * 2), 0.1);
 }
 
 TEST_F(TouchedBox, AClearToAColourShowsAllOfItAndABlankClearNothing) {

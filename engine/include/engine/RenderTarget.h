@@ -82,6 +82,8 @@ class RenderTarget : public Node, private QuadRecorder {
 
     // Quads kept for the restore; past this many they are folded into a picture of the content.
     static constexpr size_t kMaxLoggedQuads = 1024;
+    // Past this many touched boxes, the sprite draws the one box around them all.
+    static constexpr size_t kMostTouchedBoxes = 16;
     size_t loggedQuadCount() const { return log_.size(); }
 
   private:
@@ -107,8 +109,10 @@ class RenderTarget : public Node, private QuadRecorder {
     // What a capture under way has left, at once.
     void completeCapture();
     void compact();
-    // The sprite draws only the box that draws have touched since a clear to blank.
-    void touch(const QuadVertex (&quad)[4]);
+    // The sprite draws only the boxes that draws have touched since a clear to blank.
+    void touch(BlendFunc blend, const QuadVertex (&quad)[4]);
+    // Adds what of `box` no touched box holds yet; false when they hold all of it.
+    bool addTouched(PixelRect box);
     void showTouched();
 
     int width_, height_;
@@ -121,9 +125,9 @@ class RenderTarget : public Node, private QuadRecorder {
     std::unique_ptr<Image> base_;
     std::vector<LoggedQuad> log_;
     std::weak_ptr<Capture> capture_;
-    // What the draws since the last clear have touched, in points: x0, y0, x1, y1.
-    float touched_[4] = {0, 0, 0, 0};
-    bool anyTouched_ = false;
+    // The pixels whose centres the draws since the last clear covered, and one more around them,
+    // in boxes that do not overlap, rows from the top as shown.
+    std::vector<PixelRect> touched_;
 };
 
 }  // namespace engine

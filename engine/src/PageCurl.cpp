@@ -165,18 +165,38 @@ PageCurlReach measurePageCurl(Size page, const PageCurlMesh& mesh) {
     return reach;
 }
 
-bool meshOverlaps(const PageCurlMesh& mesh, Rect area) {
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        Bounds triangle;
-        for (size_t corner = i; corner < i + 3; ++corner) {
-            const MeshVertex& v = mesh.vertices[mesh.indices[corner]];
-            triangle.add(v.x, v.y);
-        }
-        if (triangle.minX < area.maxX() && area.minX() < triangle.maxX &&
-            triangle.minY < area.maxY() && area.minY() < triangle.maxY)
-            return true;
+namespace {
+
+bool triangleOverlaps(const PageCurlMesh& mesh, size_t first, Rect area) {
+    Bounds triangle;
+    for (size_t corner = first; corner < first + 3; ++corner) {
+        const MeshVertex& v = mesh.vertices[mesh.indices[corner]];
+        triangle.add(v.x, v.y);
     }
+    return triangle.minX < area.maxX() && area.minX() < triangle.maxX &&
+           triangle.minY < area.maxY() && area.minY() < triangle.maxY;
+}
+
+}  // namespace
+
+bool meshOverlaps(const PageCurlMesh& mesh, Rect area) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        if (triangleOverlaps(mesh, i, area)) return true;
     return false;
+}
+
+Rect meshSourceOverlapping(Size page, const PageCurlMesh& mesh, Rect area) {
+    constexpr int kStride = kColumns + 1;
+    Bounds source;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        if (!triangleOverlaps(mesh, i, area)) continue;
+        for (size_t corner = i; corner < i + 3; ++corner) {
+            const int index = mesh.indices[corner];
+            source.add(page.width * float(index % kStride) / kColumns,
+                       page.height * float(index / kStride) / kRows);
+        }
+    }
+    return source.minX <= source.maxX ? source.rect() : Rect{};
 }
 
 }  // namespace engine

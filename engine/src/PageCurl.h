@@ -36,5 +36,8 @@ PageCurlReach measurePageCurl(Size page, const PageCurlMesh& mesh);
 
 // Whether any triangle's bounds overlap `area` (an edge touching it does not count).
 bool meshOverlaps(const PageCurlMesh& mesh, Rect area);
+// The part of the flat page (page units) that the triangles overlapping `area` show: where a
+// texture of the page must hold its picture. Empty when none overlaps.
+Rect meshSourceOverlapping(Size page, const PageCurlMesh& mesh, Rect area);
 
 }  // namespace engine

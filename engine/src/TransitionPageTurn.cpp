@@ -4,15 +4,14 @@
 #include <cmath>
 
 #include "PageCurl.h"
+#include "TurnPage.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Texture.h"
-#include "gl/TextureFramebuffer.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kSource = "page-turn";
 constexpr const char* kUpdateKey = "update";
 
 // The part `part` (page units) of a flat page the size of the screen.
@@ -51,8 +50,8 @@ TransitionPageTurn::TransitionPageTurn(float duration, std::shared_ptr<Scene> in
     : incoming_(std::move(incoming)),
       backwards_(backwards),
       totalFrames_(std::max(1, int(std::lround(duration / Director::kFrameInterval)))),
-      outgoingPage_{std::make_unique<TextureFramebuffer>()},
-      incomingPage_{std::make_unique<TextureFramebuffer>()} {}
+      outgoingPage_(std::make_unique<TurnPage>()),
+      incomingPage_(std::make_unique<TurnPage>()) {}
 
 TransitionPageTurn::~TransitionPageTurn() = default;
 
@@ -89,26 +88,24 @@ void TransitionPageTurn::abandon() {
     incoming_.reset();
 }
 
-bool TransitionPageTurn::preparePage(Renderer& renderer, Scene* scene, Page& page) {
-    int width = renderer.surfaceWidth(), height = renderer.surfaceHeight();
-    bool fresh = false;
-    if (!page.surface->ensure(width, height, kSource, &fresh)) return false;
-    if (fresh) page.drawn = false;
-    if (page.drawn) return true;
-    renderer.pushTarget(page.surface->framebuffer(), width, height, Director::kDesignSize, nullptr);
-    // Opaque black under the scene, as the screen has.
-    renderer.clear(0, 0, 0, 1);
-    if (scene) scene->visit(renderer, Affine{});
-    renderer.popTarget();
-    page.drawn = true;
-    ++pageDraws_;
+TurnPage& TransitionPageTurn::otherPage(const TurnPage& page) const {
+    return &page == outgoingPage_.get() ? *incomingPage_ : *outgoingPage_;
+}
+
+bool TransitionPageTurn::preparePage(Renderer& renderer, Scene* scene, TurnPage& page) {
+    if (!page.prepare(renderer)) return false;
+    if (page.recorded()) return true;
+    // The pages fill one after the other, the outgoing one first.
+    const TurnPage& other = otherPage(page);
+    page.record(renderer, scene,
+                other.recorded() ? std::max(framesDone_, other.fillEnd()) : framesDone_);
     return true;
 }
 
 void TransitionPageTurn::draw(Renderer& renderer, const Affine&) {
     // Forwards the outgoing page turns away; backwards the incoming one turns back in.
-    Page& still = backwards_ ? outgoingPage_ : incomingPage_;
-    Page& turning = backwards_ ? incomingPage_ : outgoingPage_;
+    TurnPage& still = backwards_ ? *outgoingPage_ : *incomingPage_;
+    TurnPage& turning = backwards_ ? *incomingPage_ : *outgoingPage_;
     Scene* stillScene = (backwards_ ? outgoing_ : incoming_).get();
     Scene* turningScene = (backwards_ ? incoming_ : outgoing_).get();
     float turned = backwards_ ? 1 - progress() : progress();
@@ -116,21 +113,33 @@ void TransitionPageTurn::draw(Renderer& renderer, const Affine&) {
     PageCurlMesh mesh;
     buildPageCurl(size, turned, {0, 0, 1, 1}, mesh);
     const PageCurlReach reach = measurePageCurl(size, mesh);
-    // A page is drawn into only once it shows, so the turn's first frame draws one scene.
+    // A page is recorded only once it shows, so the turn's first frame records one scene.
     const Rect screen{0, 0, size.width, size.height};
     const float pixelsPerPoint = std::max(float(renderer.surfaceWidth()) / size.width,
                                           float(renderer.surfaceHeight()) / size.height);
     // Moved by less than this many pixels, the turning page still covers every pixel centre.
     constexpr float kUnseenShift = 0.25f;
     bool stillShows = reach.anyMoved && reach.farthestShift * pixelsPerPoint >= kUnseenShift;
-    bool turningShows = meshOverlaps(mesh, screen);
     if (stillShows) {
         if (!preparePage(renderer, stillScene, still)) return;
-        drawPart(renderer, still.surface->texture(), size, intersection(reach.moved, screen));
+        const Rect part = intersection(reach.moved, screen);
+        const bool wholeScreen = part.size.width >= size.width && part.size.height >= size.height;
+        if (backwards_ && wholeScreen && !still.whole()) {
+            still.fill(renderer, Rect{}, framesDone_);
+            still.drawStraight(renderer);
+        } else {
+            still.fill(renderer, part, framesDone_);
+            drawPart(renderer, still.texture(), size, part);
+        }
     }
-    if (!turningShows) return;
+    if (!meshOverlaps(mesh, screen)) return;
     if (!preparePage(renderer, turningScene, turning)) return;
-    const Texture& t = *turning.surface->texture();
+    if (!backwards_ && !stillShows && !turning.whole()) {
+        turning.fill(renderer, Rect{}, framesDone_);
+        return turning.drawStraight(renderer);
+    }
+    turning.fill(renderer, meshSourceOverlapping(size, mesh, screen), framesDone_);
+    const Texture& t = *turning.texture();
     buildPageCurl(size, turned, {t.u0(), t.v0(), t.u1(), t.v1()}, mesh);
     renderer.drawMesh(t, mesh.vertices, mesh.indices, true);
 }

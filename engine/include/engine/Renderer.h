@@ -51,6 +51,9 @@ class QuadRecorder {
     virtual ~QuadRecorder() = default;
     virtual void recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                             ColorMask mask, const QuadVertex (&quad)[4]) = 0;
+    // A picture is drawn into a recording target as one quad, as given, unless the recorder
+    // takes the parts that hold pixels.
+    virtual bool takesPictureParts() const { return false; }
 };
 
 class Renderer {

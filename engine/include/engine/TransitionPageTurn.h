@@ -3,17 +3,20 @@
 // curls away from its bottom right corner and reveals the incoming one; backwards the incoming
 // page uncurls onto the outgoing one. Both scenes keep running while the page turns. The swap
 // happens in a fixed frame: after duration / Director::kFrameInterval frames (rounded). Each
-// scene is drawn into its page once, in the first frame that shows any of it (so the first
-// frame draws the outgoing scene alone: the curl has not yet uncovered a pixel of the other),
-// and again only when the page's storage is made afresh (a context loss, a new surface size);
-// the other frames only turn the pages, the still one only where the curl has moved.
+// scene's quads are recorded once, in the first frame that shows any of it, and its page is
+// filled from them a few tiles a frame, the outgoing page first: each frame fills what it
+// shows of a page and its share of the rest. Until its page is whole the outgoing scene is
+// drawn straight from its quads in the frames where it covers the screen flat (forwards before
+// the curl moves a point a quarter pixel, backwards while it shows whole). Storage made afresh
+// (a context loss, a new surface size) is filled again from the same quads. The still page is
+// drawn only where the curl has moved.
 #include <memory>
 
 #include "engine/Scene.h"
 
 namespace engine {
 
-class TextureFramebuffer;
+class TurnPage;
 
 class TransitionPageTurn : public Scene {
   public:
@@ -40,24 +43,18 @@ class TransitionPageTurn : public Scene {
     void onExit() override;
     void abandon() override;
     void draw(Renderer& renderer, const Affine& world) override;
-    // Scenes drawn into pages so far.
-    int pageDraws() const { return pageDraws_; }
 
   private:
     void advance();
-    struct Page {
-        std::unique_ptr<TextureFramebuffer> surface;
-        bool drawn = false;
-    };
-    // The page ready to show `scene`: drawn when its storage holds nothing of it yet.
-    bool preparePage(Renderer& renderer, Scene* scene, Page& page);
+    // `page` with storage, and recorded from `scene` if it was not. False without storage.
+    bool preparePage(Renderer& renderer, Scene* scene, TurnPage& page);
+    TurnPage& otherPage(const TurnPage& page) const;
 
     std::shared_ptr<Scene> incoming_, outgoing_;
     bool backwards_;
     int totalFrames_;
     int framesDone_ = 0;
-    Page outgoingPage_, incomingPage_;
-    int pageDraws_ = 0;
+    std::unique_ptr<TurnPage> outgoingPage_, incomingPage_;
 };
 
 }  // namespace engine

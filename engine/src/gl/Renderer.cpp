@@ -253,6 +253,19 @@ void Renderer::setColorMask(ColorMask mask) {
     mask_ = mask;
 }
 
+namespace {
+
+// What a target's scissor lets through of a polygon in its pixels: all that a scissored draw
+// changes.
+double scissoredPixels(const Vec2* pixels, int count, const PixelRect& scissor) {
+    Vec2 shifted[4];
+    for (int i = 0; i < count && i < 4; ++i)
+        shifted[i] = {pixels[i].x - float(scissor.x), pixels[i].y - float(scissor.y)};
+    return coveredPixels(shifted, count < 4 ? count : 4, scissor.width, scissor.height);
+}
+
+}  // namespace
+
 double Renderer::countCovered(const Vec2* points, int count) {
     if (targets_.empty()) return 0;
     const Target& t = targets_.back();
@@ -261,7 +274,7 @@ double Renderer::countCovered(const Vec2* points, int count) {
         pixels[i] = {points[i].x * float(t.width) / t.points.width,
                      points[i].y * float(t.height) / t.points.height};
     const double covered = coveredPixels(pixels, count, t.width, t.height);
-    tally(covered);
+    tally(t.scissor ? scissoredPixels(pixels, count, *t.scissor) : covered);
     return covered;
 }
 
@@ -332,7 +345,8 @@ void Renderer::addRect(const std::shared_ptr<Texture>& texture, BlendFunc blend,
     const uint32_t alpha = rgba >> 24;
     // A target that keeps its drawing history logs each quad: there a draw stays one quad, as
     // given (drawn into only when it changes, it would fill its log many times faster).
-    const bool logged = !targets_.empty() && targets_.back().recorder;
+    const bool logged = !targets_.empty() && targets_.back().recorder &&
+                        !targets_.back().recorder->takesPictureParts();
     // Nothing to blend: not drawn at all.
     if (alpha == 0 && blend.keepsUnderClear() && !logged) return;
     const PictureCoverage* coverage = texture->coverage();

@@ -98,7 +98,7 @@ std::vector<OpaqueCase> opaqueCases() {
     engine::Image nearlyOpaque = filled(120, 100, 255);
     setAlpha(nearlyOpaque, 60, 50, 61, 51, 254);
     engine::Image small = filled(120, 100, 0);
-    setAlpha(small, 10, 10, 50, 50, 255);
+    setAlpha(small, 10, 10, 40, 40, 255);
     return {
         // Filtering at the edge reads beyond it: the ring of edge pixels is left out.
         {"AnOpaquePictureLessItsEdge", filled(120, 100, 255), {{1, 1, 118, 98}}},

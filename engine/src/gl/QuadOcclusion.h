@@ -9,7 +9,7 @@
 namespace engine {
 
 // Past this many pieces a quad is not cut further: each piece costs a quad's setup.
-inline constexpr size_t kMostQuadPieces = 64;
+inline constexpr size_t kMostQuadPieces = 128;
 
 // An axis-aligned rectangle of a target (in its points) that a later draw covers with fully
 // opaque pixels: the quads drawn before the quad numbered `fromQuad` need not draw there.

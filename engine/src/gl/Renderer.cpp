@@ -467,6 +467,9 @@ void Renderer::holesOver(size_t quad, const AxisRect& bounds, std::vector<AxisRe
         if (r.x0 < bounds.x1 && bounds.x0 < r.x1 && r.y0 < bounds.y1 && bounds.y0 < r.y1)
             holes.push_back(r);
     }
+    // The largest first: a quad's pieces run out before its holes do.
+    std::sort(holes.begin(), holes.end(),
+              [](const AxisRect& a, const AxisRect& b) { return a.area() > b.area(); });
 }
 
 void Renderer::cutHidden() {

@@ -194,4 +194,21 @@ TEST_F(OcclusionByTarget, ARenderTargetsSpriteCutsNothing) {
     EXPECT_GE(Renderer::instance().screenPixels(), double(kWide) * kHigh + 200.0 * 150);
 }
 
+// Under a scissor a draw changes only what the scissor lets through, and so is a cut counted:
+// the background's pieces lie outside the scissor, the sprite's opaque box covers all of it.
+TEST_F(OcclusionByTarget, AScissoredCutCountsWhatTheScissorLetsThrough) {
+    Renderer& renderer = Renderer::instance();
+    renderer.beginFrame({float(kWide), float(kHigh)});
+    renderer.resetDrawCalls();
+    renderer.pushTarget(gl_->framebuffer(), kWide, kHigh, {float(kWide), float(kHigh)}, nullptr,
+                        PixelRect{100, 100, 300, 200});
+    renderer.addRect(measured(stripes(64, 48, 255)), BlendFunc::premultiplied(), Affine{},
+                     {0, 0, float(kWide), float(kHigh)}, kOpaqueWhite);
+    renderer.addRect(measured(stripes(400, 300, 255)), BlendFunc::alphaBlend(), Affine{},
+                     {50, 50, 400, 300}, kOpaqueWhite);
+    renderer.popTarget();
+    EXPECT_NEAR(renderer.screenPixels(), 300.0 * 200, 1);
+    renderer.endFrame();
+}
+
 }  // namespace

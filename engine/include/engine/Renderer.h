@@ -151,6 +151,7 @@ class Renderer {
     void bindTarget(const Target& t);
     // The pixels of the current framebuffer that a polygon in its points covers, counted.
     double countCovered(const Vec2* points, int count);
+    // What countCovered would tally for a quad, not tallied.
     double quadPixels(const QuadVertex* quad) const;
     void tally(double pixels);
     void countMesh(const std::vector<MeshVertex>& vertices, const std::vector<uint16_t>& indices);

@@ -286,13 +286,14 @@ void Renderer::tally(double pixels) {
 double Renderer::quadPixels(const QuadVertex* quad) const {
     if (targets_.empty()) return 0;
     const Target& t = targets_.back();
-    // Corners in order round the quad, scaled as countCovered scales them.
+    // Corners in order round the quad, counted as countCovered counts them.
     Vec2 pixels[4];
     const int order[4] = {0, 1, 3, 2};
     for (int i = 0; i < 4; ++i)
         pixels[i] = {quad[order[i]].x * float(t.width) / t.points.width,
                      quad[order[i]].y * float(t.height) / t.points.height};
-    return coveredPixels(pixels, 4, t.width, t.height);
+    return t.scissor ? scissoredPixels(pixels, 4, *t.scissor)
+                     : coveredPixels(pixels, 4, t.width, t.height);
 }
 
 void Renderer::addQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,

@@ -130,22 +130,32 @@ std::vector<std::string>& notes() {
 bool measurePageTurns(scene_walk::SceneWalk& walk) {
     Interleaved frames;
     std::vector<double> first, firstScreens, others;
+    // Each frame of the turns by its place in the turn (0 is the first), to tell a frame that
+    // costs in every turn from a spike of the machine.
+    std::vector<std::vector<double>> byFrame;
     const bool turned = scene_walk::playPageTurns(walk, gameFrame, [&](Cost cost, int n) {
         frames.add(cost);
         const double ratio = cost.ms / frames.floor.back();
+        if (byFrame.size() <= size_t(n)) byFrame.resize(size_t(n) + 1);
+        byFrame[size_t(n)].push_back(ratio);
         if (n > 0) return others.push_back(ratio);
         first.push_back(ratio);
         firstScreens.push_back(cost.screens);
     });
     if (!turned) return false;
+    size_t dearest = 0;
+    for (size_t n = 0; n < byFrame.size(); ++n)
+        if (median(byFrame[n]) > median(byFrame[dearest])) dearest = n;
     rows().push_back(frames.row("page turn, menu <-> character select"));
     notes().push_back(reportText(
         "page turn, %zu frames in %d turns: first frame %.2f (worst %.2f) x the floor, %.2f "
-        "(worst %.2f) screens; the others at worst %.2f x the floor",
+        "(worst %.2f) screens; the others at worst %.2f x the floor; the dearest frame of a turn "
+        "frame %zu, %.2f x the floor as a median; %.2f screens at worst",
         frames.game.size(), 2 * scene_walk::kPageTurns, median(first),
         *std::max_element(first.begin(), first.end()), median(firstScreens),
         *std::max_element(firstScreens.begin(), firstScreens.end()),
-        *std::max_element(others.begin(), others.end())));
+        *std::max_element(others.begin(), others.end()), dearest, median(byFrame[dearest]),
+        *std::max_element(frames.screens.begin(), frames.screens.end())));
     return true;
 }
 

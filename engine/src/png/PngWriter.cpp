@@ -38,9 +38,10 @@ constexpr int kDefaultMaxThreads = 12;
 // Work enough for a band (two milliseconds at the default level) to be worth its dictionary;
 // a 1024 x 768 frame goes in up to nine bands.
 constexpr size_t kDefaultMinBandBytes = 256 * 1024;
-// Two bands a thread where the frame has enough: a thread that finishes first takes another
-// band instead of waiting for the slowest, and few threads cut few dictionaries.
-constexpr int kDefaultBandsPerThread = 2;
+// Four bands a thread where the frame has enough: a thread that finishes first, or that the
+// machine ran sooner, takes another band instead of waiting for the slowest, while few threads
+// still cut few dictionaries. On two cores a 1024 x 768 frame goes in 8 bands.
+constexpr int kDefaultBandsPerThread = 4;
 
 // The cores this process may run on, which a container or taskset may make fewer than the
 // machine's.

@@ -126,7 +126,7 @@ void TransitionPageTurn::draw(Renderer& renderer, const Affine&) {
         const bool wholeScreen = part.size.width >= size.width && part.size.height >= size.height;
         if (backwards_ && wholeScreen && !still.whole()) {
             still.fill(renderer, Rect{}, framesDone_);
-            still.drawStraight(renderer);
+            still.drawFlat(renderer);
         } else {
             still.fill(renderer, part, framesDone_);
             drawPart(renderer, still.texture(), size, part);
@@ -136,7 +136,7 @@ void TransitionPageTurn::draw(Renderer& renderer, const Affine&) {
     if (!preparePage(renderer, turningScene, turning)) return;
     if (!backwards_ && !stillShows && !turning.whole()) {
         turning.fill(renderer, Rect{}, framesDone_);
-        return turning.drawStraight(renderer);
+        return turning.drawFlat(renderer);
     }
     turning.fill(renderer, meshSourceOverlapping(size, mesh, screen), framesDone_);
     const Texture& t = *turning.texture();

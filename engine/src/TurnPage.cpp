@@ -7,6 +7,7 @@
 
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Texture.h"
 #include "gl/TextureFramebuffer.h"
 
 namespace engine {
@@ -72,6 +73,35 @@ PixelRect TurnPage::tile(int index) const {
 
 int TurnPage::filledCount() const {
     return int(std::count(filled_.begin(), filled_.end(), true));
+}
+
+int TurnPage::filledHeight() const {
+    int rows = 0;
+    while (rows < kTileRows && std::all_of(filled_.begin() + rows * kTileColumns,
+                                           filled_.begin() + (rows + 1) * kTileColumns,
+                                           [](bool filled) { return filled; }))
+        ++rows;
+    return height_ * rows / kTileRows;
+}
+
+void TurnPage::drawFlat(Renderer& renderer) const {
+    const Size design = Director::kDesignSize;
+    const int filled = filledHeight();
+    if (filled > 0) {
+        // Copied pixel for pixel: the rows' edge falls on a pixel edge.
+        const float top = design.height * float(filled) / float(height_);
+        const Texture& t = *texture();
+        const float v = t.v0() + (t.v1() - t.v0()) * float(filled) / float(height_);
+        const QuadVertex quad[4] = {{0, 0, t.u0(), t.v0(), kOpaqueWhite},
+                                    {design.width, 0, t.u1(), t.v0(), kOpaqueWhite},
+                                    {0, top, t.u0(), v, kOpaqueWhite},
+                                    {design.width, top, t.u1(), v, kOpaqueWhite}};
+        renderer.addQuad(texture(), BlendFunc::copy(), quad);
+    }
+    if (filled >= height_) return;
+    renderer.pushScissor({0, filled, width_, height_ - filled});
+    quads_.draw(renderer);
+    renderer.popTarget();
 }
 
 void TurnPage::fill(Renderer& renderer, Rect needed, int frame) {

@@ -35,14 +35,17 @@ class TurnPage {
     // as many others as the fill's schedule asks, nearest `needed` first.
     void fill(Renderer& renderer, Rect needed, int frame);
     bool whole() const { return filledCount() == kTiles; }
-    // The recorded picture, straight into the renderer's current target.
-    void drawStraight(Renderer& renderer) const { quads_.draw(renderer); }
+    // The page over the whole of the renderer's current target (the size of the storage): its
+    // filled rows of tiles from the bottom up as they are, the rest straight from its quads.
+    void drawFlat(Renderer& renderer) const;
     const std::shared_ptr<Texture>& texture() const;
 
   private:
     // Pixels of the storage, from its bottom left.
     PixelRect tile(int index) const;
     int filledCount() const;
+    // Pixels from the bottom that whole rows of filled tiles cover.
+    int filledHeight() const;
     void pickScheduled(Rect needed, int frame, std::array<bool, kTiles>& pick) const;
     void drawTiles(Renderer& renderer, const std::array<bool, kTiles>& pick);
     void drawArea(Renderer& renderer, PixelRect area);

@@ -77,6 +77,26 @@ TEST_F(TurnPageTest, APageHoldsItsSceneWhereverAFrameAskedIt) {
     }
 }
 
+// Shown flat before it is whole, a page shows its rows filled so far and draws the rest.
+TEST_F(TurnPageTest, AFlatPageShowsItsSceneHoweverMuchIsFilled) {
+    const Size s = Director::kDesignSize;
+    const Rect kFilled[] = {{}, {0, 0, s.width, 1}, {0, 0, s.width, 400}, {200, 300, 100, 100},
+                            {0, 0, s.width, s.height}};
+    auto scene = patchworkScene();
+    const Image whole = frameOf([&](Renderer& r) { scene->visit(r, Affine{}); });
+    for (const Rect& filled : kFilled) {
+        SCOPED_TRACE(testing::Message() << "filled up to " << filled.maxY());
+        TurnPage page;
+        const Image shown = frameOf([&](Renderer& r) {
+            ASSERT_TRUE(page.prepare(r));
+            page.record(r, scene.get(), 100);
+            page.fill(r, filled, 1);
+            page.drawFlat(r);
+        });
+        EXPECT_EQ(shown.rgba, whole.rgba);
+    }
+}
+
 TEST(PageCurlSource, HoldsEveryFlatCornerOfWhatOverlapsTheArea) {
     const Size page{1024, 768};
     const Rect screen{0, 0, page.width, page.height};

@@ -82,6 +82,8 @@ class Renderer {
     // With a scissor, draws and clears change only its pixels (quads are recorded whole).
     void pushTarget(unsigned framebuffer, int width, int height, Size points,
                     QuadRecorder* recorder, std::optional<PixelRect> scissor = std::nullopt);
+    // The current target again, changed only inside `scissor` until popTarget().
+    void pushScissor(PixelRect scissor);
     void popTarget();
     void clear(float r, float g, float b, float a);
 

@@ -5,9 +5,10 @@
 // happens in a fixed frame: after duration / Director::kFrameInterval frames (rounded). Each
 // scene's quads are recorded once, in the first frame that shows any of it, and its page is
 // filled from them a few tiles a frame, the outgoing page first: each frame fills what it
-// shows of a page and its share of the rest. Until its page is whole the outgoing scene is
-// drawn straight from its quads in the frames where it covers the screen flat (forwards before
-// the curl moves a point a quarter pixel, backwards while it shows whole). Storage made afresh
+// shows of a page and its share of the rest. Until its page is whole, in the frames where the
+// outgoing scene covers the screen flat (forwards before the curl moves a point a quarter pixel,
+// backwards while it shows whole), the rows of its page that are filled are shown and the rest
+// is drawn straight from its quads. Storage made afresh
 // (a context loss, a new surface size) is filled again from the same quads. The still page is
 // drawn only where the curl has moved.
 #include <memory>

@@ -228,6 +228,12 @@ void Renderer::pushTarget(unsigned framebuffer, int width, int height, Size poin
     bindTarget(targets_.back());
 }
 
+void Renderer::pushScissor(PixelRect scissor) {
+    if (targets_.empty()) return;
+    const Target& t = targets_.back();
+    pushTarget(t.framebuffer, t.width, t.height, t.points, t.recorder, scissor);
+}
+
 void Renderer::popTarget() {
     flush();
     if (targets_.empty()) return;

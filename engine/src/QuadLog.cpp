@@ -15,12 +15,17 @@ float remap(float c, float from0, float from1, float to0, float to1) {
 
 }  // namespace
 
-void QuadLog::recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
-                         ColorMask mask, const QuadVertex (&quad)[4]) {
+void QuadLog::recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend, ColorMask mask,
+                         const QuadVertex (&quad)[4]) {
     Entry entry{texture,       blend,         mask,          {},
                 texture->u0(), texture->v0(), texture->u1(), texture->v1()};
     std::copy(std::begin(quad), std::end(quad), entry.quad);
     quads_.push_back(std::move(entry));
+}
+
+bool QuadLog::drawsFrom(const Texture* texture) const {
+    return std::any_of(quads_.begin(), quads_.end(),
+                       [texture](const Entry& entry) { return entry.texture.get() == texture; });
 }
 
 void QuadLog::draw(Renderer& renderer) const {

@@ -17,7 +17,10 @@ class QuadLog : public QuadRecorder {
     // Into the renderer's current target, in the order recorded.
     void draw(Renderer& renderer) const;
     bool empty() const { return quads_.empty(); }
+    size_t size() const { return quads_.size(); }
     void clear() { quads_.clear(); }
+    // Whether a recorded quad draws from `texture`.
+    bool drawsFrom(const Texture* texture) const;
 
   private:
     struct Entry {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PictureCoverage.h"
+#include "QuadLog.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "gl/TextureFramebuffer.h"
@@ -27,7 +28,10 @@ std::shared_ptr<RenderTarget> RenderTarget::create(int widthPoints, int heightPo
 }
 
 RenderTarget::RenderTarget(int widthPoints, int heightPoints)
-    : width_(widthPoints), height_(heightPoints), surface_(std::make_unique<TextureFramebuffer>()) {
+    : width_(widthPoints),
+      height_(heightPoints),
+      surface_(std::make_unique<TextureFramebuffer>()),
+      log_(std::make_unique<QuadLog>()) {
     setAnchorPoint({0.5f, 0.5f});
     setContentSize({float(width_), float(height_)});
     liveTargets().push_back(this);
@@ -37,6 +41,10 @@ RenderTarget::RenderTarget(int widthPoints, int heightPoints)
     sprite_->setPosition(float(width_) / 2, float(height_) / 2);
     addChild(sprite_);
     showTouched();
+}
+
+size_t RenderTarget::loggedQuadCount() const {
+    return log_->size();
 }
 
 RenderTarget::~RenderTarget() {
@@ -88,7 +96,7 @@ void RenderTarget::end() {
     }
     --depth_;
     Renderer::instance().popTarget();
-    if (depth_ == 0 && log_.size() > kMaxLoggedQuads) compact();
+    if (depth_ == 0 && log_->size() > kMaxLoggedQuads) compact();
 }
 
 void RenderTarget::clear(float r, float g, float b, float a) {
@@ -104,7 +112,7 @@ void RenderTarget::clear(float r, float g, float b, float a) {
     clearColor_[2] = b;
     clearColor_[3] = a;
     base_.reset();
-    log_.clear();
+    log_->clear();
     touched_.clear();
     showTouched();
 }
@@ -124,10 +132,7 @@ void RenderTarget::drawNode(Node& node, ColorMask mask) {
 
 void RenderTarget::recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend,
                               ColorMask mask, const QuadVertex (&quad)[4]) {
-    LoggedQuad entry{texture,       blend,         mask,          {},
-                     texture->u0(), texture->v0(), texture->u1(), texture->v1()};
-    std::copy(std::begin(quad), std::end(quad), entry.quad);
-    log_.push_back(std::move(entry));
+    log_->recordQuad(texture, blend, mask, quad);
     touch(blend, quad);
 }
 
@@ -202,16 +207,6 @@ void RenderTarget::showTouched() {
     texture->setCoverage(std::move(coverage));
 }
 
-namespace {
-
-// A texture coordinate on the range [from0, from1] to the same place on [to0, to1].
-float remap(float c, float from0, float from1, float to0, float to1) {
-    if (from1 == from0) return to0;
-    return to0 + (c - from0) * (to1 - to0) / (from1 - from0);
-}
-
-}  // namespace
-
 void RenderTarget::replay(std::optional<PixelRect> rows) {
     Renderer& renderer = Renderer::instance();
     if (!renderer.isReady()) return;
@@ -226,18 +221,7 @@ void RenderTarget::replay(std::optional<PixelRect> rows) {
                          {0, 0, float(width_), float(height_)}, kOpaqueWhite);
         renderer.flush();
     }
-    for (const LoggedQuad& entry : log_) {
-        renderer.setColorMask(entry.mask);
-        QuadVertex quad[4];
-        std::copy(std::begin(entry.quad), std::end(entry.quad), quad);
-        const Texture& t = *entry.texture;
-        if (t.u0() != entry.u0 || t.v0() != entry.v0 || t.u1() != entry.u1 || t.v1() != entry.v1)
-            for (QuadVertex& v : quad) {
-                v.u = remap(v.u, entry.u0, entry.u1, t.u0(), t.u1());
-                v.v = remap(v.v, entry.v0, entry.v1, t.v0(), t.v1());
-            }
-        renderer.addQuad(entry.texture, entry.blend, quad);
-    }
+    log_->draw(renderer);
     renderer.setColorMask(mask);
     renderer.popTarget();
 }
@@ -246,7 +230,7 @@ void RenderTarget::compact() {
     Image content = newImage();
     if (content.rgba.empty()) return;
     base_ = std::make_unique<Image>(std::move(content));
-    log_.clear();
+    log_->clear();
 }
 
 Image RenderTarget::newImage() {
@@ -295,9 +279,8 @@ PendingSave::Report RenderTarget::saveReport(const std::string& path, bool keepA
 }
 
 bool RenderTarget::showsTargets() const {
-    for (const LoggedQuad& entry : log_)
-        for (const RenderTarget* target : liveTargets())
-            if (entry.texture == target->getTexture()) return true;
+    for (const RenderTarget* target : liveTargets())
+        if (log_->drawsFrom(target->getTexture().get())) return true;
     return false;
 }
 

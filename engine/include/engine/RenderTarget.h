@@ -26,6 +26,7 @@ namespace engine {
 
 class Sprite;
 class Texture;
+class QuadLog;
 class TextureFramebuffer;
 
 class RenderTarget : public Node, private QuadRecorder {
@@ -84,17 +85,9 @@ class RenderTarget : public Node, private QuadRecorder {
     static constexpr size_t kMaxLoggedQuads = 1024;
     // Past this many touched boxes, the sprite draws the one box around them all.
     static constexpr size_t kMostTouchedBoxes = 16;
-    size_t loggedQuadCount() const { return log_.size(); }
+    size_t loggedQuadCount() const;
 
   private:
-    struct LoggedQuad {
-        std::shared_ptr<Texture> texture;
-        BlendFunc blend;
-        ColorMask mask;
-        QuadVertex quad[4];
-        // The texture's coordinates when drawn: a commit may move its picture to another page.
-        float u0, v0, u1, v1;
-    };
     void recordQuad(const std::shared_ptr<Texture>& texture, BlendFunc blend, ColorMask mask,
                     const QuadVertex (&quad)[4]) override;
     bool ensureStorage();
@@ -123,7 +116,7 @@ class RenderTarget : public Node, private QuadRecorder {
     // What the content is made of: a clear colour or a picture, then the quads drawn since.
     float clearColor_[4] = {0, 0, 0, 0};
     std::unique_ptr<Image> base_;
-    std::vector<LoggedQuad> log_;
+    std::unique_ptr<QuadLog> log_;
     std::weak_ptr<Capture> capture_;
     // The pixels whose centres the draws since the last clear covered, and one more around them,
     // in boxes that do not overlap, rows from the top as shown.

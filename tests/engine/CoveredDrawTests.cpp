@@ -3,6 +3,7 @@
 // all when it would blend nothing; a render target's sprite draws only what its draws touched.
 #include <gtest/gtest.h>
 
+#include "MeasuredPictures.h"
 #include "OffscreenFixture.h"
 #include "PictureCoverage.h"
 #include "TestPaths.h"
@@ -12,6 +13,8 @@
 
 using namespace engine;
 using namespace offscreen_test;
+using measured_pictures::measured;
+using measured_pictures::stripes;
 
 namespace {
 
@@ -33,25 +36,6 @@ Image blobs(int width, int height) {
                 p[3] = uint8_t(d < 8 ? 255 : (12 - d) * 60);
             }
     return image;
-}
-
-// Stripes on every row, so that any pixel a draw leaves out or adds shows.
-Image stripes(int width, int height, uint8_t alpha) {
-    Image image{width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0)};
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        const size_t pixel = i / 4;
-        image.rgba[i] = uint8_t(pixel * 37);
-        image.rgba[i + 1] = uint8_t(pixel / size_t(width) * 29);
-        image.rgba[i + 2] = 90;
-        image.rgba[i + 3] = alpha;
-    }
-    return image;
-}
-
-std::shared_ptr<Texture> measured(const Image& image) {
-    auto texture = Texture::fromImage(image, "measured");
-    texture->setCoverage(std::make_shared<PictureCoverage>(measureCoverage(image)));
-    return texture;
 }
 
 struct Placement {

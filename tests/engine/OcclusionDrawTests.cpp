@@ -3,6 +3,7 @@
 // under a blend its opaque pixels replace, and none are left out otherwise.
 #include <gtest/gtest.h>
 
+#include "MeasuredPictures.h"
 #include "OffscreenFixture.h"
 #include "PictureCoverage.h"
 #include "engine/Layer.h"
@@ -10,23 +11,12 @@
 
 using namespace engine;
 using namespace offscreen_test;
+using measured_pictures::measured;
+using measured_pictures::stripes;
 
 namespace {
 
 constexpr int kWide = 1024, kHigh = 768;  // one pixel a point
-
-// Stripes on every row, so that any pixel drawn wrong shows.
-Image stripes(int width, int height, uint8_t alpha) {
-    Image image{width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0)};
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        const size_t pixel = i / 4;
-        image.rgba[i] = uint8_t(pixel * 37);
-        image.rgba[i + 1] = uint8_t(pixel / size_t(width) * 29);
-        image.rgba[i + 2] = 90;
-        image.rgba[i + 3] = alpha;
-    }
-    return image;
-}
 
 // Opaque stripes in a transparent margin, with a translucent window in the middle.
 Image framed(int width, int height) {
@@ -40,12 +30,6 @@ Image framed(int width, int height) {
             if (window) p[3] = 100;
         }
     return image;
-}
-
-std::shared_ptr<Texture> measured(const Image& image) {
-    auto texture = Texture::fromImage(image, "measured");
-    texture->setCoverage(std::make_shared<PictureCoverage>(measureCoverage(image)));
-    return texture;
 }
 
 struct Placement {

@@ -49,8 +49,7 @@ class PageTurnRedraws : public OffscreenFixture {
     std::shared_ptr<TransitionPageTurn> startTurn(bool backwards,
                                                   std::shared_ptr<Scene> incoming = nullptr) {
         auto turn = TransitionPageTurn::create(TransitionPageTurn::kDefaultDuration,
-                                               incoming ? incoming : filledScene(kBlue),
-                                               backwards);
+                                               incoming ? incoming : filledScene(kBlue), backwards);
         Director::instance().replaceScene(turn);
         frames(1);
         return turn;

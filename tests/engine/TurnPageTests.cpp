@@ -43,8 +43,8 @@ class TurnPageTest : public OffscreenFixture {
 TEST_F(TurnPageTest, APageHoldsItsSceneWhereverAFrameAskedIt) {
     const Size s = Director::kDesignSize;
     const Rect kAsked[] = {{0, 0, s.width, s.height},
-                           {1003, 0, 21, 24},   // the first corner the curl lifts
-                           {0, 500, 9, 268},    // a sliver along the left edge
+                           {1003, 0, 21, 24},  // the first corner the curl lifts
+                           {0, 500, 9, 268},   // a sliver along the left edge
                            {300, 200, 250, 300},
                            {511.5f, 383.5f, 1, 1}};
     auto scene = patchworkScene();
@@ -80,7 +80,10 @@ TEST_F(TurnPageTest, APageHoldsItsSceneWhereverAFrameAskedIt) {
 // Shown flat before it is whole, a page shows its rows filled so far and draws the rest.
 TEST_F(TurnPageTest, AFlatPageShowsItsSceneHoweverMuchIsFilled) {
     const Size s = Director::kDesignSize;
-    const Rect kFilled[] = {{}, {0, 0, s.width, 1}, {0, 0, s.width, 400}, {200, 300, 100, 100},
+    const Rect kFilled[] = {{},
+                            {0, 0, s.width, 1},
+                            {0, 0, s.width, 400},
+                            {200, 300, 100, 100},
                             {0, 0, s.width, s.height}};
     auto scene = patchworkScene();
     const Image whole = frameOf([&](Renderer& r) { scene->visit(r, Affine{}); });

@@ -89,6 +89,8 @@ class SceneWalk {
         static const replay::ReplayOptions walkOptions = [] {
             replay::ReplayOptions o;
             o.assets = testing_support::assetsDir();
+            // The scripts' own shots go to a folder of the run, not the caller's current one.
+            o.shots = testing_support::makeTempDir("scene-walk-shots");
             return o;
         }();
         return walkOptions;
